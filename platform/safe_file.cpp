@@ -83,7 +83,7 @@ bool SafeFileWriter::Write(std::string_view bytes) {
   return true;
 }
 
-bool SafeFileWriter::Commit() {
+bool SafeFileWriter::Commit(const std::function<void()>& before_replace) {
   if (failed_ || fd_ < 0) {
     Abandon();
     return false;
@@ -100,6 +100,7 @@ bool SafeFileWriter::Commit() {
     return false;
   }
   fd_ = -1;
+  if (before_replace) before_replace();
   if (std::rename(temp_path_.c_str(), target_.c_str()) != 0) {
     Fail(errno);
     Abandon();

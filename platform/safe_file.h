@@ -3,6 +3,7 @@
 // then put in place of the old one.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,9 +22,10 @@ class SafeFileWriter {
   bool Open(const std::string& target);
   // Buffered; false once any write has failed.
   bool Write(std::string_view bytes);
-  // Flushes, syncs and renames over the target. False on failure; the target
-  // is then untouched.
-  bool Commit();
+  // Flushes and syncs the new file, runs before_replace (a backup rename, say),
+  // then renames the new file over the target. False on failure; the target is
+  // then untouched by the writer.
+  bool Commit(const std::function<void()>& before_replace = {});
   // Drops the new file, leaving the target as it was.
   void Abandon();
 

@@ -1,0 +1,124 @@
+#include "rovo/core/document/rovomain.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <new>
+
+#include "platform/file_error.h"
+#include "platform/process_paths.h"
+#include "platform/safe_file.h"
+#include "rovo/core/document/vka_format.h"
+#include "rovo/core/settings/program_paths.h"
+
+namespace rovo {
+namespace {
+
+void ReportFileError(MessageHost& messages, const std::string& path,
+                     const platform::FileError& error) {
+  messages.ShowError(platform::FileErrorMessage(path, error));
+}
+
+void ReportReason(MessageHost& messages, const std::string& path, const char* reason) {
+  messages.ShowError(path + "\n\r" + reason);
+}
+
+void ApplyLayout(OptionStore& options, const VkaLayout& layout) {
+  if (options.CellsPerLine() != static_cast<int>(layout.cells_per_line))
+    options.SetCellsPerLine(static_cast<int>(layout.cells_per_line));
+  if (options.LinesPerPage() != static_cast<int>(layout.lines_per_page))
+    options.SetLinesPerPage(static_cast<int>(layout.lines_per_page));
+}
+
+void FillLines(BrailleDocument& document, std::string_view body, unsigned lines_per_page) {
+  LineList& lines = document.body();
+  LineList& pages = document.page_lines();
+  bool page_lines = document.Layout().page_line_processing;
+  lines.reserve(body.size() / 34 + 1);
+  size_t count = 0;
+  ForEachVkaLine(body, [&](const std::string& line) {
+    if (page_lines && count % lines_per_page == 0) {
+      pages.push_back(line);
+    } else {
+      lines.push_back(line);
+    }
+    ++count;
+  });
+}
+
+}  // namespace
+
+bool LoadDocument(const std::string& path, BrailleDocument& document, CatalogRecord& catalog,
+                  MessageHost& messages) {
+  BusyScope busy(messages);
+  std::string bytes;
+  platform::FileError error;
+  VkaLayout layout;
+  if (!platform::ReadWholeFile(path, bytes, error)) {
+    // Nothing was read: the document becomes an empty one, never lineless.
+    document.InitEmpty();
+    ReportReason(messages, path, kOpenFailureReason);
+    return false;
+  }
+  if (!ParseVkaLayout(bytes, layout)) {
+    ReportReason(messages, path, kOpenFailureReason);
+    return false;
+  }
+  document.body().clear();
+  if (document.Layout().page_line_processing) document.page_lines().clear();
+  catalog = UnpackCatalog(std::string_view(bytes).substr(0, kCatalogBlockSize));
+  ApplyLayout(document.options(), layout);
+  try {
+    FillLines(document, std::string_view(bytes).substr(kVkaHeaderSize), layout.lines_per_page);
+  } catch (const std::bad_alloc&) {
+    if (document.LineCount() == 0) document.InitEmpty();
+    ReportReason(messages, path, kOutOfMemoryReason);
+    return false;
+  }
+  if (document.LineCount() == 0) document.InitEmpty();
+  document.marks().present = true;
+  return true;
+}
+
+bool BackupDocument(const std::string& path, MessageHost& messages) {
+  std::string backup = ReplaceExtension(path, ".bak");
+  if (platform::FileExists(backup) && ::unlink(backup.c_str()) != 0) {
+    ReportFileError(messages, backup, platform::FileErrorFromErrno(errno));
+    return false;
+  }
+  if (platform::FileExists(path) && std::rename(path.c_str(), backup.c_str()) != 0) {
+    ReportFileError(messages, backup, platform::FileErrorFromErrno(errno));
+    return false;
+  }
+  return true;
+}
+
+bool SaveDocument(const std::string& path, BrailleDocument& document,
+                  const CatalogRecord& catalog, MessageHost& messages) {
+  BusyScope busy(messages);
+  DocumentLayout layout = document.Layout();
+  platform::SafeFileWriter writer;
+  bool ok = writer.Open(path);
+  if (ok) {
+    writer.Write(BuildVkaHeader(PackCatalog(catalog), document.PageCount(),
+                                {layout.cells_per_line, layout.lines_per_page}));
+    ForEachSavedLine(document, [&](const std::string& line) {
+      writer.Write(line.empty() ? std::string_view("  ") : std::string_view(line));
+      writer.Write("\r\n");
+    });
+    bool backup = document.options().BackupOnSave() == 1 && platform::FileExists(path);
+    ok = writer.Commit([&] {
+      if (backup) BackupDocument(path, messages);
+    });
+  }
+  if (!ok) {
+    ReportFileError(messages, path, writer.error());
+    return false;
+  }
+  DocumentMarks& marks = document.marks();
+  marks.modified = marks.width_changed = marks.height_changed = false;
+  return true;
+}
+
+}  // namespace rovo
