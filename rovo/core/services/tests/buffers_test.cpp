@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/codec.h"
+#include "rovo/core/services/copy_buffer.h"
+#include "rovo/core/services/delete_buffer.h"
+#include "rovo/core/services/undo_buffer.h"
+#include "tests/support/sandbox.h"
+
+namespace rovo {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class BufferTest : public ::testing::Test {
+ protected:
+  std::string FileText(const char* name) {
+    std::ifstream in(folder_ + name, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return platform::SjisToUtf8(s.str());
+  }
+  testing::Sandbox sandbox_;
+  std::string folder_ = BufferFolder();
+};
+
+TEST_F(BufferTest, CopyBufferStoresEqualStringsOnce) {
+  CopyBuffer buffer;
+  EXPECT_EQ(buffer.AddCopyString("AB"), 0);
+  EXPECT_EQ(buffer.AddCopyString("CD"), 1);
+  EXPECT_EQ(buffer.AddCopyString("AB"), 0);
+  EXPECT_EQ(buffer.Count(), 2);
+  EXPECT_EQ(buffer.Index(), 0);
+  EXPECT_EQ(buffer.CurrentString(), "AB");
+  EXPECT_EQ(FileText(kCopyBufferFile),
+            "[複写文字列]\r\n0=AB\r\nCopyBufIdx=0\r\nCount=2\r\n1=CD\r\n"
+            "[重複検査]\r\nAB=0\r\nCD=1\r\n");
+}
+
+TEST_F(BufferTest, CopyStringsThatAreNoPlainKeyAreStillFoundAgain) {
+  const std::string strings[] = {"",    "=",   "A=B", ";A",  "[A]", " A",
+                                 "A ",  "%41", "A",   "41",  "a",   std::string("\xDE\xDF")};
+  CopyBuffer buffer;
+  for (const std::string& s : strings) buffer.AddCopyString(s);
+  ASSERT_EQ(buffer.Count(), static_cast<int>(std::size(strings)));
+  for (size_t i = 0; i < std::size(strings); ++i) {
+    SCOPED_TRACE("\"" + strings[i] + "\"");
+    EXPECT_EQ(buffer.AddCopyString(strings[i]), static_cast<int>(i));
+  }
+  EXPECT_EQ(buffer.Count(), static_cast<int>(std::size(strings)));
+}
+
+TEST_F(BufferTest, CopyIndexWrapsAround) {
+  struct Case {
+    int start;
+    bool next;
+    int expected;
+  };
+  const Case cases[] = {{0, false, 2}, {2, true, 0}, {1, true, 2}, {1, false, 0}};
+  CopyBuffer buffer;
+  for (const char* s : {"A", "B", "C"}) buffer.AddCopyString(s);
+  for (const Case& c : cases) {
+    buffer.SetIndex(c.start);
+    EXPECT_EQ(c.next ? buffer.Next() : buffer.Previous(), c.expected)
+        << c.start << (c.next ? " next" : " previous");
+    EXPECT_EQ(buffer.Index(), c.expected);
+  }
+}
+
+TEST_F(BufferTest, EmptyCopyBufferGetsOneEmptyEntry) {
+  CopyBuffer buffer;
+  EXPECT_TRUE(buffer.IsEmpty());
+  EXPECT_EQ(buffer.Previous(), 0);
+  buffer.EnsureFirstEntry();
+  buffer.EnsureFirstEntry();
+  EXPECT_EQ(buffer.Count(), 1);
+  EXPECT_EQ(buffer.Entry(0), "");
+}
+
+TEST_F(BufferTest, CopyStringsLoseEndBlanksAndLongTails) {
+  CopyBuffer buffer;
+  buffer.AddCopyString("  AB ");
+  EXPECT_EQ(buffer.CurrentString(), "AB");
+  buffer.AddCopyString(std::string(300, 'X'));
+  EXPECT_EQ(buffer.CurrentString(), std::string(255, 'X'));
+}
+
+TEST_F(BufferTest, ReplaceIndexesAreSharedThroughTheFile) {
+  CopyBuffer one, other;
+  one.SetStringToReplaceIndex(one.AddCopyString("OLD"));
+  one.SetReplacementIndex(one.AddCopyString("NEW"));
+  EXPECT_EQ(other.StringToReplace(), "OLD");
+  EXPECT_EQ(other.Replacement(), "NEW");
+  EXPECT_EQ(other.CurrentString(), "NEW");
+}
+
+TEST_F(BufferTest, UndoBufferIsAStackThatKeepsBlanksAndQuotes) {
+  UndoBuffer buffer;
+  buffer.PushUndo("  A ", kUndoBackspace);
+  buffer.PushUndo("\"B\" C\"", kUndoDelete);
+  EXPECT_EQ(FileText(kUndoBufferFile),
+            "[削除文字列]\r\n0=\"  A \"\r\nCount=2\r\n1=\"\"B\" C\"\"\r\n"
+            "[削除タイプ]\r\n0=BS\r\n1=DEL\r\n");
+  auto second = buffer.PopUndo();
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->cells, "\"B\" C\"");
+  EXPECT_EQ(second->type, "DEL");
+  auto first = buffer.PopUndo();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->cells, "  A ");
+  EXPECT_EQ(first->type, "BS");
+  EXPECT_FALSE(buffer.PopUndo());
+  EXPECT_EQ(buffer.Count(), 0);
+}
+
+TEST_F(BufferTest, DeleteBufferGivesGroupsBackLastFirst) {
+  DeleteBuffer buffer;
+  buffer.PushLineGroup({" A"});
+  buffer.PushLineGroup({"B1", "B2 ", "B3"});
+  buffer.PushLineGroup({"C"});
+  EXPECT_EQ(buffer.LineCount(), 5);
+  EXPECT_EQ(buffer.GroupCount(), 3);
+  EXPECT_EQ(buffer.PopLineGroup(), Lines{"C"});
+  EXPECT_EQ(buffer.PopLineGroup(), (Lines{"B1", "B2 ", "B3"}));
+  buffer.PushLineGroup({"D"});
+  EXPECT_EQ(buffer.PopLineGroup(), Lines{"D"});
+  EXPECT_EQ(buffer.PopLineGroup(), Lines{" A"});
+  EXPECT_FALSE(buffer.PopLineGroup());
+  EXPECT_EQ(buffer.LineCount(), 0);
+  EXPECT_EQ(buffer.GroupCount(), 0);
+}
+
+TEST_F(BufferTest, PoppingLowersOnlyTheCounts) {
+  DeleteBuffer buffer;
+  buffer.PushLineGroup({"A", "B"});
+  buffer.PopLineGroup();
+  EXPECT_EQ(FileText(kDeleteBufferFile),
+            "[削除行頁]\r\n0=\"A\"\r\n1=\"B\"\r\nCount=0\r\n"
+            "[削除行頁数]\r\n0=2\r\nCount=0\r\n");
+}
+
+TEST_F(BufferTest, DamagedGroupSizesNeverReadBelowTheFirstLine) {
+  std::ofstream(folder_ + kDeleteBufferFile, std::ios::binary)
+      << platform::Utf8ToSjis("[削除行頁]\r\n0=\"A\"\r\nCount=1\r\n[削除行頁数]\r\n0=9\r\nCount=1\r\n");
+  DeleteBuffer buffer;
+  EXPECT_EQ(buffer.PopLineGroup(), Lines{"A"});
+  EXPECT_EQ(buffer.LineCount(), 0);
+}
+
+TEST_F(BufferTest, DeletingBuffersRemovesTheirFiles) {
+  CopyBuffer copy;
+  UndoBuffer undo;
+  DeleteBuffer lines;
+  copy.AddCopyString("A");
+  undo.PushUndo("B", kUndoDelete);
+  lines.PushLineGroup({"C"});
+  DeleteBufferFiles();
+  for (const char* name : {kCopyBufferFile, kUndoBufferFile, kDeleteBufferFile}) {
+    EXPECT_TRUE(FileText(name).empty()) << name;
+  }
+  EXPECT_TRUE(copy.IsEmpty());
+  EXPECT_TRUE(undo.IsEmpty());
+  EXPECT_TRUE(lines.IsEmpty());
+}
+
+}  // namespace
+}  // namespace rovo
