@@ -36,6 +36,8 @@ bool SafeFileWriter::Open(const std::string& target) {
   target_ = target;
   failed_ = false;
   error_ = {kNone, 0};
+  struct stat existing;
+  if (stat(target.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)) return Fail(EISDIR);
   std::string pattern = target + ".XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');

@@ -1,0 +1,116 @@
+#include "platform/safe_file.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "platform/shared_region.h"
+
+namespace platform {
+namespace {
+
+class SafeFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/rovo-safe-XXXXXX";
+    dir_ = mkdtemp(pattern);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  std::string Read(const std::string& path) {
+    std::string bytes;
+    FileError error;
+    EXPECT_TRUE(ReadWholeFile(path, bytes, error));
+    return bytes;
+  }
+  void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  size_t EntriesInDir() {
+    return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(dir_),
+                                             std::filesystem::directory_iterator()));
+  }
+
+  std::string dir_;
+};
+
+TEST_F(SafeFileTest, CommitReplacesTheFileAndKeepsItsMode) {
+  std::string path = dir_ + "/book.vka";
+  WriteFile(path, "old");
+  chmod(path.c_str(), 0640);
+  SafeFileWriter writer;
+  ASSERT_TRUE(writer.Open(path));
+  std::string big(200000, 'x');  // larger than the write buffer
+  EXPECT_TRUE(writer.Write("new"));
+  EXPECT_TRUE(writer.Write(big));
+  bool hook_saw_old = false;
+  ASSERT_TRUE(writer.Commit([&] { hook_saw_old = Read(path) == "old"; }));
+  EXPECT_TRUE(hook_saw_old);
+  EXPECT_EQ(Read(path), "new" + big);
+  struct stat st;
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  EXPECT_EQ(EntriesInDir(), 1u);  // no temporary file left behind
+}
+
+TEST_F(SafeFileTest, AnAbandonedWriteLeavesTheOldFileAndNoLeftovers) {
+  std::string path = dir_ + "/book.vka";
+  WriteFile(path, "precious");
+  {
+    SafeFileWriter writer;
+    ASSERT_TRUE(writer.Open(path));
+    writer.Write("half written");
+  }  // destroyed without Commit, as when a save fails half way
+  EXPECT_EQ(Read(path), "precious");
+  EXPECT_EQ(EntriesInDir(), 1u);
+}
+
+TEST_F(SafeFileTest, AFolderThatIsGoneFailsWithItsCause) {
+  SafeFileWriter writer;
+  EXPECT_FALSE(writer.Open(dir_ + "/missing/book.vka"));
+  EXPECT_EQ(writer.error().cause, kFileNotFound);
+  EXPECT_FALSE(writer.Write("x"));
+  EXPECT_FALSE(writer.Commit());
+}
+
+TEST_F(SafeFileTest, RenameFailureKeepsTheTargetAndReportsIt) {
+  std::string path = dir_ + "/book.vka";
+  SafeFileWriter writer;
+  ASSERT_TRUE(writer.Open(path));
+  writer.Write("bytes");
+  // A folder appears in the target's place before the rename.
+  std::filesystem::create_directory(path);
+  std::ofstream(path + "/inside") << "x";
+  EXPECT_FALSE(writer.Commit());
+  EXPECT_NE(writer.error().cause, kNone);
+  EXPECT_TRUE(std::filesystem::is_directory(path));
+  EXPECT_EQ(EntriesInDir(), 1u);
+  EXPECT_FALSE(writer.Open(path));  // a folder is never taken as a target
+  EXPECT_EQ(writer.error().cause, kAccessDenied);
+}
+
+TEST_F(SafeFileTest, ReadingAMissingFileReportsNotFound) {
+  std::string bytes;
+  FileError error;
+  EXPECT_FALSE(ReadWholeFile(dir_ + "/nothing", bytes, error));
+  EXPECT_EQ(error.cause, kFileNotFound);
+}
+
+TEST_F(SafeFileTest, SharedRegionIsSeenByASecondMappingAndGrowsWithZeros) {
+  std::string path = dir_ + "/area";
+  SharedRegion first, second;
+  bool created = false;
+  ASSERT_TRUE(first.OpenFile(path, 4096, &created));
+  EXPECT_TRUE(created);
+  static_cast<char*>(first.data())[10] = 'z';
+  ASSERT_TRUE(second.OpenFile(path, 8192, &created));
+  EXPECT_TRUE(created);  // grown
+  EXPECT_EQ(static_cast<char*>(second.data())[10], 'z');
+  EXPECT_EQ(static_cast<char*>(second.data())[8000], 0);
+}
+
+}  // namespace
+}  // namespace platform
