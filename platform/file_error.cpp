@@ -63,15 +63,17 @@ const char* const kSystemTexts[] = {
 };
 constexpr int kSystemTextCount = sizeof(kSystemTexts) / sizeof(kSystemTexts[0]);
 
-// The cause each classic system code maps to; index = code.
+// The cause each classic system code maps to; index = code. Every code has a
+// cause, so each system text can reach the user; the memory and environment
+// codes count as hardware faults.
 const int kCauseOfOsCode[] = {
-    kNone,          kGeneric,       kFileNotFound,  kBadPath,        kTooManyOpenFiles,
-    kAccessDenied,  kInvalidFile,   kGeneric,       kGeneric,        kGeneric,
-    kGeneric,       kInvalidFile,   kAccessDenied,  kGeneric,        kGeneric,
-    kBadPath,       kRemoveCurrentDir, kBadPath,    kDirectoryFull,  kAccessDenied,
-    kHardIO,        kHardIO,        kHardIO,        kHardIO,         kBadSeek,
-    kBadSeek,       kInvalidFile,   kBadSeek,       kHardIO,         kAccessDenied,
-    kBadSeek,       kHardIO,        kSharingViolation, kLockViolation, kBadSeek,
+    kNone,         kAccessDenied,  kFileNotFound,     kBadPath,       kTooManyOpenFiles,
+    kAccessDenied, kInvalidFile,   kHardIO,           kHardIO,        kHardIO,
+    kHardIO,       kInvalidFile,   kAccessDenied,     kHardIO,        kHardIO,
+    kBadPath,      kRemoveCurrentDir, kBadPath,       kDirectoryFull, kAccessDenied,
+    kHardIO,       kHardIO,        kHardIO,           kHardIO,        kBadSeek,
+    kBadSeek,      kInvalidFile,   kBadSeek,          kHardIO,        kAccessDenied,
+    kBadSeek,      kHardIO,        kSharingViolation, kLockViolation, kBadSeek,
     kSharingViolation,
 };
 
@@ -89,8 +91,8 @@ FileError FileErrorFromErrno(int err) {
     case EACCES:
     case EPERM: return {kAccessDenied, 5};
     case EBADF: return {kInvalidFile, 6};
-    case ENOMEM: return {kGeneric, 8};
-    case EINVAL: return {kGeneric, 13};
+    case ENOMEM: return {kHardIO, 8};
+    case EINVAL: return {kHardIO, 13};
     case ENODEV:
     case ENXIO: return {kBadPath, 15};
     case EXDEV: return {kBadPath, 17};
