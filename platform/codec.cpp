@@ -164,9 +164,13 @@ std::string Utf16ToUtf8(std::u16string_view utf16) {
   return out;
 }
 
-std::u16string SjisToUtf16(std::string_view sjis) { return Utf8ToUtf16(SjisToUtf8(sjis)); }
+std::u16string SjisToUtf16(std::string_view sjis) {
+  return Utf8ToUtf16(SjisToUtf8(sjis));
+}
 
-std::string Utf16ToSjis(std::u16string_view utf16) { return Utf8ToSjis(Utf16ToUtf8(utf16)); }
+std::string Utf16ToSjis(std::u16string_view utf16) {
+  return Utf8ToSjis(Utf16ToUtf8(utf16));
+}
 
 size_t SjisPrefixLength(std::string_view s, size_t max_bytes) {
   size_t i = 0;

@@ -67,14 +67,18 @@ constexpr int kSystemTextCount = sizeof(kSystemTexts) / sizeof(kSystemTexts[0]);
 // cause, so each system text can reach the user; the memory and environment
 // codes count as hardware faults.
 const int kCauseOfOsCode[] = {
-    kNone,         kAccessDenied,  kFileNotFound,     kBadPath,       kTooManyOpenFiles,
-    kAccessDenied, kInvalidFile,   kHardIO,           kHardIO,        kHardIO,
-    kHardIO,       kInvalidFile,   kAccessDenied,     kHardIO,        kHardIO,
-    kBadPath,      kRemoveCurrentDir, kBadPath,       kDirectoryFull, kAccessDenied,
-    kHardIO,       kHardIO,        kHardIO,           kHardIO,        kBadSeek,
-    kBadSeek,      kInvalidFile,   kBadSeek,          kHardIO,        kAccessDenied,
-    kBadSeek,      kHardIO,        kSharingViolation, kLockViolation, kBadSeek,
-    kSharingViolation,
+    kNone,          kAccessDenied,     kFileNotFound,
+    kBadPath,       kTooManyOpenFiles, kAccessDenied,
+    kInvalidFile,   kHardIO,           kHardIO,
+    kHardIO,        kHardIO,           kInvalidFile,
+    kAccessDenied,  kHardIO,           kHardIO,
+    kBadPath,       kRemoveCurrentDir, kBadPath,
+    kDirectoryFull, kAccessDenied,     kHardIO,
+    kHardIO,        kHardIO,           kHardIO,
+    kBadSeek,       kBadSeek,          kInvalidFile,
+    kBadSeek,       kHardIO,           kAccessDenied,
+    kBadSeek,       kHardIO,           kSharingViolation,
+    kLockViolation, kBadSeek,          kSharingViolation,
 };
 
 }  // namespace
@@ -82,37 +86,57 @@ const int kCauseOfOsCode[] = {
 FileError FileErrorFromErrno(int err) {
   switch (err) {
     // errno values with a classic system code: the code decides the cause.
-    case ENOENT: return {kFileNotFound, 2};
+    case ENOENT:
+      return {kFileNotFound, 2};
     case ENOTDIR:
     case ENAMETOOLONG:
-    case ELOOP: return {kBadPath, 3};
+    case ELOOP:
+      return {kBadPath, 3};
     case EMFILE:
-    case ENFILE: return {kTooManyOpenFiles, 4};
+    case ENFILE:
+      return {kTooManyOpenFiles, 4};
     case EACCES:
-    case EPERM: return {kAccessDenied, 5};
-    case EBADF: return {kInvalidFile, 6};
-    case ENOMEM: return {kHardIO, 8};
-    case EINVAL: return {kHardIO, 13};
+    case EPERM:
+      return {kAccessDenied, 5};
+    case EBADF:
+      return {kInvalidFile, 6};
+    case ENOMEM:
+      return {kHardIO, 8};
+    case EINVAL:
+      return {kHardIO, 13};
     case ENODEV:
-    case ENXIO: return {kBadPath, 15};
-    case EXDEV: return {kBadPath, 17};
-    case EROFS: return {kAccessDenied, 19};
-    case ENOMEDIUM: return {kHardIO, 21};
-    case ESPIPE: return {kBadSeek, 25};
-    case EIO: return {kHardIO, 31};
+    case ENXIO:
+      return {kBadPath, 15};
+    case EXDEV:
+      return {kBadPath, 17};
+    case EROFS:
+      return {kAccessDenied, 19};
+    case ENOMEDIUM:
+      return {kHardIO, 21};
+    case ESPIPE:
+      return {kBadSeek, 25};
+    case EIO:
+      return {kHardIO, 31};
     case EBUSY:
-    case ETXTBSY: return {kSharingViolation, 32};
+    case ETXTBSY:
+      return {kSharingViolation, 32};
     case ENOLCK:
-    case EDEADLK: return {kLockViolation, 33};
+    case EDEADLK:
+      return {kLockViolation, 33};
     // errno values with a cause but no classic code.
     case ENOSPC:
     case EDQUOT:
-    case EFBIG: return {kDiskFull, 0};
-    case ENOTEMPTY: return {kRemoveCurrentDir, 0};
+    case EFBIG:
+      return {kDiskFull, 0};
+    case ENOTEMPTY:
+      return {kRemoveCurrentDir, 0};
     case EISDIR:
-    case EEXIST: return {kAccessDenied, 0};
-    case EMLINK: return {kDirectoryFull, 0};
-    default: return {kGeneric, 0};
+    case EEXIST:
+      return {kAccessDenied, 0};
+    case EMLINK:
+      return {kDirectoryFull, 0};
+    default:
+      return {kGeneric, 0};
   }
 }
 

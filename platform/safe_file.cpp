@@ -23,7 +23,9 @@ std::string FolderOf(const std::string& path) {
 
 }  // namespace
 
-SafeFileWriter::~SafeFileWriter() { Abandon(); }
+SafeFileWriter::~SafeFileWriter() {
+  Abandon();
+}
 
 bool SafeFileWriter::Fail(int err) {
   if (!failed_) error_ = FileErrorFromErrno(err);

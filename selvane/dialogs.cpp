@@ -5,8 +5,12 @@
 
 extern "C" {
 
-int32_t SelvaneShowSettingsPage(int32_t /*page*/) { return 0; }
+int32_t SelvaneShowSettingsPage(int32_t /*page*/) {
+  return 0;
+}
 
-int32_t SelvaneShowKanaExportDialog(int32_t /*record*/[12]) { return 0; }
+int32_t SelvaneShowKanaExportDialog(int32_t /*record*/[12]) {
+  return 0;
+}
 
 }  // extern "C"

@@ -30,7 +30,9 @@ void Format(StoreFile& f) {
   FillDefaults(f);
 }
 
-std::string StorePath() { return platform::ConfigFolder() + "selvane.dat"; }
+std::string StorePath() {
+  return platform::ConfigFolder() + "selvane.dat";
+}
 
 StoreFile* Open() {
   if (g_region.is_open()) return static_cast<StoreFile*>(g_region.data());
@@ -65,7 +67,14 @@ int IntSlotForGet(int ordinal) {
   if (ordinal >= 4 && ordinal <= 86 && ordinal % 2 == 0 && ordinal != 46 && ordinal != 64)
     return ordinal;
   switch (ordinal) {
-    case 102: case 98: case 96: case 94: case 12: case 9: case 28: case 27:
+    case 102:
+    case 98:
+    case 96:
+    case 94:
+    case 12:
+    case 9:
+    case 28:
+    case 27:
       return ordinal;
     default:
       return -1;
@@ -80,7 +89,16 @@ int IntSlotForSet(int ordinal) {
 
 int TextSlotForGet(int ordinal) {
   switch (ordinal) {
-    case 105: case 103: case 89: case 26: case 24: case 21: case 20: case 19: case 18: case 17:
+    case 105:
+    case 103:
+    case 89:
+    case 26:
+    case 24:
+    case 21:
+    case 20:
+    case 19:
+    case 18:
+    case 17:
       return ordinal;
     default:
       return -1;
@@ -89,7 +107,9 @@ int TextSlotForGet(int ordinal) {
 
 int TextSlotForSet(int ordinal) {
   switch (ordinal) {
-    case 106: case 104: case 90:
+    case 106:
+    case 104:
+    case 90:
       return ordinal - 1;
     default:
       return -1;
@@ -103,13 +123,20 @@ struct Block {
 
 Block BlockFor(StoreFile& f, int get_ordinal) {
   switch (get_ordinal) {
-    case 91: return {f.six_key_table, sizeof f.six_key_table};
-    case 87: return {f.window_rect, sizeof f.window_rect};
-    case 15: return {f.form_pos, sizeof f.form_pos};
-    case 7: return {f.column_widths, sizeof f.column_widths};
-    case 13: return {f.font_record, sizeof f.font_record};
-    case 99: return {f.kana_export, sizeof f.kana_export};
-    default: return {nullptr, 0};
+    case 91:
+      return {f.six_key_table, sizeof f.six_key_table};
+    case 87:
+      return {f.window_rect, sizeof f.window_rect};
+    case 15:
+      return {f.form_pos, sizeof f.form_pos};
+    case 7:
+      return {f.column_widths, sizeof f.column_widths};
+    case 13:
+      return {f.font_record, sizeof f.font_record};
+    case 99:
+      return {f.kana_export, sizeof f.kana_export};
+    default:
+      return {nullptr, 0};
   }
 }
 

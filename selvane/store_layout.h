@@ -10,7 +10,7 @@ namespace selvane {
 constexpr char kMagic[8] = {'S', 'E', 'L', 'V', 'A', 'N', 'E', '1'};
 constexpr uint32_t kLayoutVersion = 1;
 
-constexpr int kIntSlots = 128;  // indexed by getter ordinal
+constexpr int kIntSlots = 128;   // indexed by getter ordinal
 constexpr int kTextSlots = 128;  // indexed by getter ordinal
 constexpr int kPathLength = 260;
 constexpr int kRecentCount = 4;

@@ -23,7 +23,7 @@ TEST(Codec, UserDefinedAreaMapsToPrivateUse) {
 
 TEST(Codec, BadInputIsReplacedNotDropped) {
   EXPECT_EQ(SjisToUtf8("a\x82"), "a\xEF\xBF\xBD");  // a lead byte with no trail
-  EXPECT_EQ(Utf8ToSjis("x\xC3\xA9y"), "x?y");      // é has no Shift-JIS form
+  EXPECT_EQ(Utf8ToSjis("x\xC3\xA9y"), "x?y");       // é has no Shift-JIS form
   EXPECT_EQ(Utf8ToUtf16("\xFF"), u"\uFFFD");
   EXPECT_EQ(Utf16ToUtf8(u"\xD800"), "\xEF\xBF\xBD");  // lone surrogate
 }
@@ -38,12 +38,9 @@ TEST(Codec, PrefixNeverSplitsATwoByteCharacter) {
     size_t max;
     size_t expected;
   } cases[] = {
-      {"abc", 2, 2},
-      {"a\x82\xA0", 2, 1},       // the kana would be cut in half
-      {"a\x82\xA0", 3, 3},
-      {"\x82\xA0\x82\xA0", 3, 2},
-      {"", 5, 0},
-      {"\x82", 5, 1},  // a dangling lead byte at the end is kept
+      {"abc", 2, 2},       {"a\x82\xA0", 2, 1},  // the kana would be cut in half
+      {"a\x82\xA0", 3, 3}, {"\x82\xA0\x82\xA0", 3, 2},
+      {"", 5, 0},          {"\x82", 5, 1},  // a dangling lead byte at the end is kept
   };
   for (const Case& c : cases) EXPECT_EQ(SjisPrefixLength(c.text, c.max), c.expected) << c.max;
 }

@@ -5,7 +5,9 @@ namespace {
 
 constexpr const char* kEmptyLine = "  ";
 
-size_t CeilDiv(size_t a, size_t b) { return (a + b - 1) / b; }
+size_t CeilDiv(size_t a, size_t b) {
+  return (a + b - 1) / b;
+}
 
 }  // namespace
 
@@ -23,7 +25,9 @@ size_t BrailleDocument::CaretPage() const {
   return CeilDiv(CaretLine() + 1, Layout().lines_per_page);
 }
 
-size_t BrailleDocument::CaretLineInPage() const { return CaretLine() % Layout().lines_per_page; }
+size_t BrailleDocument::CaretLineInPage() const {
+  return CaretLine() % Layout().lines_per_page;
+}
 
 bool BrailleDocument::IsPageLineRow(unsigned row) const {
   DocumentLayout layout = Layout();

@@ -36,7 +36,9 @@ void LineList::insert(size_t i, std::string line) {
   slots_[gap_start_++] = std::move(line);
 }
 
-void LineList::erase(size_t i) { erase(i, 1); }
+void LineList::erase(size_t i) {
+  erase(i, 1);
+}
 
 void LineList::erase(size_t i, size_t count) {
   if (i >= size()) return;

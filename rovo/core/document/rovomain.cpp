@@ -37,11 +37,11 @@ void FillLines(BrailleDocument& document, std::string_view body, unsigned lines_
   bool page_lines = document.Layout().page_line_processing;
   lines.reserve(body.size() / 34 + 1);
   size_t count = 0;
-  ForEachVkaLine(body, [&](const std::string& line) {
+  ForEachVkaLine(body, [&](std::string&& line) {
     if (page_lines && count % lines_per_page == 0) {
-      pages.push_back(line);
+      pages.push_back(std::move(line));
     } else {
-      lines.push_back(line);
+      lines.push_back(std::move(line));
     }
     ++count;
   });
@@ -54,23 +54,29 @@ bool LoadDocument(const std::string& path, BrailleDocument& document, CatalogRec
   BusyScope busy(messages);
   std::string bytes;
   platform::FileError error;
-  VkaLayout layout;
   if (!platform::ReadWholeFile(path, bytes, error)) {
     // Nothing was read: the document becomes an empty one, never lineless.
     document.InitEmpty();
     ReportReason(messages, path, kOpenFailureReason);
     return false;
   }
+  return LoadDocumentFromBytes(path, bytes, document, catalog, messages);
+}
+
+bool LoadDocumentFromBytes(const std::string& path, std::string_view bytes,
+                           BrailleDocument& document, CatalogRecord& catalog,
+                           MessageHost& messages) {
+  VkaLayout layout;
   if (!ParseVkaLayout(bytes, layout)) {
     ReportReason(messages, path, kOpenFailureReason);
     return false;
   }
   document.body().clear();
   if (document.Layout().page_line_processing) document.page_lines().clear();
-  catalog = UnpackCatalog(std::string_view(bytes).substr(0, kCatalogBlockSize));
+  catalog = UnpackCatalog(bytes.substr(0, kCatalogBlockSize));
   ApplyLayout(document.options(), layout);
   try {
-    FillLines(document, std::string_view(bytes).substr(kVkaHeaderSize), layout.lines_per_page);
+    FillLines(document, bytes.substr(kVkaHeaderSize), layout.lines_per_page);
   } catch (const std::bad_alloc&) {
     if (document.LineCount() == 0) document.InitEmpty();
     ReportReason(messages, path, kOutOfMemoryReason);
@@ -94,8 +100,8 @@ bool BackupDocument(const std::string& path, MessageHost& messages) {
   return true;
 }
 
-bool SaveDocument(const std::string& path, BrailleDocument& document,
-                  const CatalogRecord& catalog, MessageHost& messages) {
+bool SaveDocument(const std::string& path, BrailleDocument& document, const CatalogRecord& catalog,
+                  MessageHost& messages) {
   BusyScope busy(messages);
   DocumentLayout layout = document.Layout();
   platform::SafeFileWriter writer;

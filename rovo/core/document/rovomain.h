@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "rovo/core/catalog/mokuroku.h"
 #include "rovo/core/common/message_box.h"
@@ -20,12 +21,17 @@ inline constexpr const char* kOutOfMemoryReason = "メモリが足りなくな�
 bool LoadDocument(const std::string& path, BrailleDocument& document, CatalogRecord& catalog,
                   MessageHost& messages);
 
+// The same for bytes already read from path.
+bool LoadDocumentFromBytes(const std::string& path, std::string_view bytes,
+                           BrailleDocument& document, CatalogRecord& catalog,
+                           MessageHost& messages);
+
 // Writes the whole document to a new file beside path and puts it in place
 // only when complete (after the backup rename when that setting is on). A
 // failure leaves the previous file (or its backup) whole and the document
 // marked modified.
-bool SaveDocument(const std::string& path, BrailleDocument& document,
-                  const CatalogRecord& catalog, MessageHost& messages);
+bool SaveDocument(const std::string& path, BrailleDocument& document, const CatalogRecord& catalog,
+                  MessageHost& messages);
 
 // Renames the file to its ".bak" name, deleting an older backup first.
 bool BackupDocument(const std::string& path, MessageHost& messages);

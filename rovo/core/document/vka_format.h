@@ -25,35 +25,34 @@ bool ParseVkaLayout(std::string_view file_bytes, VkaLayout& layout);
 std::string BuildVkaHeader(const std::string& catalog_block, size_t page_count,
                            const VkaLayout& layout);
 
-// Calls fn(line) for every complete line of the body (the bytes after the
-// header): CR and NUL bytes dropped, an empty line made "  ", trailing blanks
-// trimmed. Bytes after the last LF are not a line.
+// Calls fn(std::string&& line) for every complete line of the body (the bytes
+// after the header): CR and NUL bytes dropped, an empty line made "  ",
+// trailing blanks trimmed. Bytes after the last LF are not a line.
 template <typename Fn>
 void ForEachVkaLine(std::string_view body, Fn&& fn) {
-  std::string line;
   size_t start = 0;
   while (start < body.size()) {
     const void* lf = std::memchr(body.data() + start, '\n', body.size() - start);
     if (!lf) break;
     size_t end = static_cast<const char*>(lf) - body.data();
     std::string_view raw = body.substr(start, end - start);
-    line.clear();
-    bool clean = raw.find('\r') == std::string_view::npos &&
-                 raw.find('\0') == std::string_view::npos;
-    if (clean) {
+    start = end + 1;
+    // A CR normally ends the line; any other CR or NUL is dropped.
+    if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+    std::string line;
+    if (raw.find('\r') == std::string_view::npos && raw.find('\0') == std::string_view::npos) {
       line.assign(raw);
     } else {
       for (char c : raw)
         if (c != '\r' && c != '\0') line.push_back(c);
     }
     if (line.empty()) {
-      line = "  ";
+      line.assign("  ");
     } else {
       size_t last = line.find_last_not_of(' ');
       if (last != std::string::npos) line.resize(last + 1);
     }
-    fn(line);
-    start = end + 1;
+    fn(std::move(line));
   }
 }
 

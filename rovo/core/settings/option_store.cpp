@@ -25,11 +25,17 @@ void OptionStore::Initialise(const std::string& program_path) {
   SelvaneInitialize(program_path.c_str());
 }
 
-void OptionStore::Terminate() { SelvaneTerminate(); }
+void OptionStore::Terminate() {
+  SelvaneTerminate();
+}
 
-int OptionStore::Get(int ordinal) const { return SelvaneGetInt(ordinal); }
+int OptionStore::Get(int ordinal) const {
+  return SelvaneGetInt(ordinal);
+}
 
-void OptionStore::Set(int ordinal, int value) { SelvaneSetInt(ordinal, value); }
+void OptionStore::Set(int ordinal, int value) {
+  SelvaneSetInt(ordinal, value);
+}
 
 std::string OptionStore::GetText(int ordinal) const {
   char buffer[SELVANE_PATH_BUFFER] = {};
@@ -45,7 +51,9 @@ std::array<std::string, 5> OptionStore::StatusTexts() const {
   return {GetText(21), GetText(20), GetText(19), GetText(17), GetText(18)};
 }
 
-void OptionStore::AddRecentFile(const std::string& path) { SelvaneAddRecentFile(path.c_str()); }
+void OptionStore::AddRecentFile(const std::string& path) {
+  SelvaneAddRecentFile(path.c_str());
+}
 
 std::string OptionStore::RecentFile(int index) const {
   char buffer[SELVANE_PATH_BUFFER] = {};
@@ -80,15 +88,18 @@ bool OptionStore::Position(const std::string& document_path, DocumentPosition& p
   return found;
 }
 
-void OptionStore::SetPosition(const std::string& document_path,
-                              const DocumentPosition& position) {
+void OptionStore::SetPosition(const std::string& document_path, const DocumentPosition& position) {
   const int32_t record[3] = {position.top_line, position.caret_column, position.caret_row};
   SelvaneSetPosition(document_path.c_str(), record);
 }
 
-std::array<uint8_t, 8> OptionStore::SixKeyTable() const { return GetBlock<uint8_t, 8>(91); }
+std::array<uint8_t, 8> OptionStore::SixKeyTable() const {
+  return GetBlock<uint8_t, 8>(91);
+}
 
-void OptionStore::SetSixKeyTable(const std::array<uint8_t, 8>& table) { SetBlock(92, table); }
+void OptionStore::SetSixKeyTable(const std::array<uint8_t, 8>& table) {
+  SetBlock(92, table);
+}
 
 Rect OptionStore::WindowRect() const {
   auto r = GetBlock<int32_t, 4>(87);
@@ -103,9 +114,13 @@ std::array<int32_t, 12> OptionStore::KanaExportRecord() const {
   return GetBlock<int32_t, 12>(99);
 }
 
-std::array<int32_t, 4> OptionStore::PindorFormPos() const { return GetBlock<int32_t, 4>(15); }
+std::array<int32_t, 4> OptionStore::PindorFormPos() const {
+  return GetBlock<int32_t, 4>(15);
+}
 
-void OptionStore::SetPindorFormPos(const std::array<int32_t, 4>& pos) { SetBlock(16, pos); }
+void OptionStore::SetPindorFormPos(const std::array<int32_t, 4>& pos) {
+  SetBlock(16, pos);
+}
 
 std::array<uint8_t, 20> OptionStore::PindorColumnWidths() const {
   return GetBlock<uint8_t, 20>(7);
@@ -123,7 +138,9 @@ void OptionStore::SetPindorFontRecord(const std::array<uint8_t, 280>& record) {
   SetBlock(14, record);
 }
 
-int OptionStore::ShowSettingsPage(int page) { return SelvaneShowSettingsPage(page); }
+int OptionStore::ShowSettingsPage(int page) {
+  return SelvaneShowSettingsPage(page);
+}
 
 int OptionStore::ShowKanaExportDialog(std::array<int32_t, 12>& record) {
   return SelvaneShowKanaExportDialog(record.data());

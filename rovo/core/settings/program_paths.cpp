@@ -14,8 +14,8 @@ std::string g_program_path;
 std::string g_program_folder;
 
 struct PathParts {
-  std::string folder;  // up to and including the last "/"
-  std::string name;    // file name without its extension
+  std::string folder;     // up to and including the last "/"
+  std::string name;       // file name without its extension
   std::string extension;  // from the last "." of the file name, point included
 };
 
@@ -42,18 +42,32 @@ void InitProgramPaths(const std::string& program_path) {
   g_program_folder = FolderWithSeparator(program_path);
 }
 
-const std::string& ProgramPath() { return g_program_path; }
-const std::string& ProgramFolder() { return g_program_folder; }
+const std::string& ProgramPath() {
+  return g_program_path;
+}
+const std::string& ProgramFolder() {
+  return g_program_folder;
+}
 
-std::string TitleStem() { return std::string("ろーぼ V") + kVersionMajor + "." + kVersionMinor; }
+std::string TitleStem() {
+  return std::string("ろーぼ V") + kVersionMajor + "." + kVersionMinor;
+}
 
-std::string HelpFolder() { return AbsolutePath(ProgramFolder() + "../share/rovo/help") + "/"; }
+std::string HelpFolder() {
+  return AbsolutePath(ProgramFolder() + "../share/rovo/help") + "/";
+}
 
-std::string DefaultDataFolder() { return platform::HomeFolder() + "/VkaData/"; }
+std::string DefaultDataFolder() {
+  return platform::HomeFolder() + "/VkaData/";
+}
 
-std::string TalkerProgram() { return ProgramFolder() + "rovotalker"; }
+std::string TalkerProgram() {
+  return ProgramFolder() + "rovotalker";
+}
 
-std::string InputSupportWordFile() { return ProgramFolder() + "Rovo.wrd"; }
+std::string InputSupportWordFile() {
+  return ProgramFolder() + "Rovo.wrd";
+}
 
 std::string ReplaceExtension(const std::string& path, const std::string& extension) {
   PathParts parts = Split(path);
@@ -68,16 +82,22 @@ std::string FolderOf(const std::string& path) {
   return folder;
 }
 
-std::string FolderWithSeparator(const std::string& path) { return Split(path).folder; }
+std::string FolderWithSeparator(const std::string& path) {
+  return Split(path).folder;
+}
 
 std::string FileNameOf(const std::string& path) {
   PathParts parts = Split(path);
   return parts.name + parts.extension;
 }
 
-std::string DriveOf(const std::string&) { return ""; }
+std::string DriveOf(const std::string&) {
+  return "";
+}
 
-std::string ExtensionOf(const std::string& path) { return Split(path).extension; }
+std::string ExtensionOf(const std::string& path) {
+  return Split(path).extension;
+}
 
 std::string AbsolutePath(const std::string& path) {
   std::string full = path;

@@ -17,10 +17,10 @@ void InitProgramPaths(const std::string& program_path);
 const std::string& ProgramPath();
 const std::string& ProgramFolder();  // ends in "/"
 
-std::string TitleStem();           // "ろーぼ V1.04"
-std::string HelpFolder();          // <prefix>/share/rovo/help/
-std::string DefaultDataFolder();   // ~/VkaData/
-std::string TalkerProgram();       // program folder + "rovotalker"
+std::string TitleStem();             // "ろーぼ V1.04"
+std::string HelpFolder();            // <prefix>/share/rovo/help/
+std::string DefaultDataFolder();     // ~/VkaData/
+std::string TalkerProgram();         // program folder + "rovotalker"
 std::string InputSupportWordFile();  // program folder + "Rovo.wrd"
 
 // Path functions; each returns a new string.

@@ -112,8 +112,7 @@ TEST_F(DocumentTest, MergeThenSplitRestoresBothListsIncludingALonePageLine) {
     EXPECT_EQ(document.body()[25], "p1");
     document.SplitPageLines();
     ASSERT_EQ(document.page_lines().size(), pages);
-    for (size_t i = 0; i < pages; ++i)
-      EXPECT_EQ(document.page_lines()[i], "p" + std::to_string(i));
+    for (size_t i = 0; i < pages; ++i) EXPECT_EQ(document.page_lines()[i], "p" + std::to_string(i));
     ASSERT_EQ(document.body().size(), 48u);
     for (size_t i = 0; i < 48; ++i) EXPECT_EQ(document.body()[i], "b" + std::to_string(i));
   }

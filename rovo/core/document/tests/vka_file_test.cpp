@@ -75,8 +75,8 @@ TEST_F(VkaFileTest, TwoPagesSaveAsFiftyLinesAndLoadBackIntoTheirLists) {
 }
 
 TEST_F(VkaFileTest, LinesAreCleanedAsTheyLoad) {
-  ASSERT_TRUE(Load(Header() + "PAGE\r\n\r\nAB  \r\n    \r\n" + std::string("A\rB\0C\r\n", 7) +
-                   "lost"));
+  ASSERT_TRUE(
+      Load(Header() + "PAGE\r\n\r\nAB  \r\n    \r\n" + std::string("A\rB\0C\r\n", 7) + "lost"));
   EXPECT_EQ(document.page_lines()[0], "PAGE");
   ASSERT_EQ(document.body().size(), 4u);
   EXPECT_EQ(document.body()[0], "  ");    // an empty line is two blanks
@@ -119,8 +119,7 @@ TEST_F(VkaFileTest, UnusableHeadersAreRefusedAndTheDocumentKept) {
     messages.shown.clear();
     EXPECT_FALSE(Load(bytes + "line\r\n"));
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text,
-              sandbox.File("in.vka") + "\n\r" + kOpenFailureReason);
+    EXPECT_EQ(messages.shown[0].text, sandbox.File("in.vka") + "\n\r" + kOpenFailureReason);
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::kError);
     EXPECT_EQ(document.body()[0], "KEEP");
     EXPECT_EQ(options.LinesPerPage(), 22);
@@ -220,8 +219,7 @@ TEST_F(VkaFileTest, BackupFailureIsReportedWithTheBackupPath) {
   WriteFile(sandbox.File("b.bak/inside"), "y");  // a folder that cannot be deleted
   EXPECT_FALSE(BackupDocument(path, messages));
   ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].text.substr(0, sandbox.File("b.bak").size()),
-            sandbox.File("b.bak"));
+  EXPECT_EQ(messages.shown[0].text.substr(0, sandbox.File("b.bak").size()), sandbox.File("b.bak"));
 }
 
 }  // namespace

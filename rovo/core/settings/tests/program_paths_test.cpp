@@ -14,7 +14,7 @@ TEST(PathFunctions, SplitPathsAsTheFileCommandsExpect) {
       {"/home/u/a.b.vka", "/home/u/a.b.bak", "/home/u", "/home/u/", "a.b.vka", ".vka"},
       {"/home/u/noext", "/home/u/noext.bak", "/home/u", "/home/u/", "noext", ""},
       {"/book.vka", "/book.bak", "/", "/", "book.vka", ".vka"},
-      {"book.vka", "book.bak", ".", "", "book.vka", ".vka"},  // relative stays relative
+      {"book.vka", "book.bak", ".", "", "book.vka", ".vka"},    // relative stays relative
       {"/home/u/", "/home/u/", "/home/u", "/home/u/", "", ""},  // no file name: unchanged
   };
   for (const Case& c : cases) {
