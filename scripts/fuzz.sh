@@ -9,9 +9,13 @@ BUILD=$ROOT/build-fuzz
 command -v clang++ >/dev/null || { echo "fuzzing needs clang"; exit 1; }
 CC=clang CXX=clang++ cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DROVO_FUZZ=ON -DROVO_BUILD_GUI=OFF -DROVO_BUILD_BENCH=OFF >/dev/null
-cmake --build "$BUILD" -j"$(nproc)" --target all
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=($(ls "$BUILD/fuzz"))
+if [ ${#targets[@]} -eq 0 ]; then
+  cmake --build "$BUILD" -j"$(nproc)" --target rovo_fuzzers
+  targets=($(ls "$BUILD/fuzz"))
+else
+  cmake --build "$BUILD" -j"$(nproc)" --target "${targets[@]}"
+fi
 for t in "${targets[@]}"; do
   seeds=$(find "$ROOT/fuzz" -type d -path "*/seeds/$t" | head -n1)
   work=$ROOT/fuzz-corpus-work/$t
