@@ -5,6 +5,8 @@ set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR=${BUILD_DIR:-$ROOT/build}
+# Lets ccache reuse objects compiled in another checkout of the project.
+export CCACHE_BASEDIR=$ROOT
 
 install_missing_packages() {
   local wanted missing=()
