@@ -17,6 +17,12 @@ bool DeleteInto(UndoBuffer& undo, DeleteResult (*remove)(BrailleDocument&), cons
   return true;
 }
 
+// Past the document's end there is nothing to delete (and reading there would
+// create page lines).
+bool PastTheEnd(const BrailleDocument& document) {
+  return document.CaretLine() >= document.LineCount();
+}
+
 std::string CaretLineText(BrailleDocument& document) {
   std::string line;
   document.GetLine(document.CaretLine(), line);
@@ -26,6 +32,7 @@ std::string CaretLineText(BrailleDocument& document) {
 }  // namespace
 
 bool DeleteToLineStart(BrailleDocument& document, UndoBuffer& undo) {
+  if (PastTheEnd(document)) return false;
   bool any = false;
   for (unsigned k = document.CursorColumn(); k > 0 && document.CursorColumn() > 0; --k) {
     DeleteResult result = Backspace(document);
@@ -40,7 +47,7 @@ bool DeleteToLineStart(BrailleDocument& document, UndoBuffer& undo) {
 
 bool DeleteToLineEnd(BrailleDocument& document, UndoBuffer& undo) {
   std::string line;
-  if (!document.GetLine(document.CaretLine(), line)) return false;
+  if (PastTheEnd(document) || !document.GetLine(document.CaretLine(), line)) return false;
   // Only the cells that stood after the caret go; words pulled up from the
   // next line as the line shrinks are kept.
   size_t count = std::max<size_t>(
@@ -55,6 +62,7 @@ bool DeleteToLineEnd(BrailleDocument& document, UndoBuffer& undo) {
 }
 
 bool DeleteWord(BrailleDocument& document, UndoBuffer& undo) {
+  if (PastTheEnd(document)) return false;
   std::string line = CaretLineText(document);
   unsigned column = document.CursorColumn();
   if (column >= line.size() || line[column] == ' ') return false;

@@ -6,9 +6,19 @@
 
 namespace rovo {
 
+namespace {
+
+// The text of the row's line; false past the document's end, where reading
+// would create page lines.
+bool ExistingLine(BrailleDocument& document, unsigned row, std::string& line) {
+  return document.GetTopLine() + row < document.LineCount() && document.GetScreenLine(row, line);
+}
+
+}  // namespace
+
 unsigned LineEndColumn(BrailleDocument& document, unsigned row) {
   std::string line;
-  if (!document.GetScreenLine(row, line)) return 0;
+  if (!ExistingLine(document, row, line)) return 0;
   size_t end = TextEnd(line);
   if (end == 0) return 0;
   size_t cpl = document.Layout().cells_per_line;
@@ -22,7 +32,7 @@ void WordLeft(BrailleDocument& document) {
     StepRowUp(document);
   }
   std::string line;
-  if (!document.GetScreenLine(document.CursorRow(), line)) return;
+  if (!ExistingLine(document, document.CursorRow(), line)) return;
   size_t c = document.CursorColumn();
   if (c >= line.size()) {
     c = line.empty() ? 0 : line.size() - 1;
@@ -36,7 +46,7 @@ void WordLeft(BrailleDocument& document) {
 
 void WordRight(BrailleDocument& document) {
   std::string line;
-  if (!document.GetScreenLine(document.CursorRow(), line)) return;
+  if (!ExistingLine(document, document.CursorRow(), line)) return;
   size_t blank = line.find(' ', document.CursorColumn());
   size_t next = blank == std::string::npos ? blank : line.find_first_not_of(' ', blank);
   if (next != std::string::npos) {

@@ -1,5 +1,7 @@
 #include "rovo/core/editing/line_ops.h"
 
+#include <algorithm>
+
 namespace rovo {
 namespace {
 
@@ -53,10 +55,14 @@ bool AlignLine(BrailleDocument& document, AlignMode mode) {
   size_t start = line.find_first_not_of(' ');
   if (start != std::string::npos) {
     std::string core = line.substr(start, TextEnd(line) - start);
-    std::optional<std::string> aligned =
-        Aligned(core, document.Layout().cells_per_line, document.CursorColumn(), mode);
+    size_t cpl = document.Layout().cells_per_line;
+    // The end-mark column past the last cell aligns as the last cell.
+    size_t column = std::min<size_t>(document.CursorColumn(), cpl - 1);
+    std::optional<std::string> aligned = Aligned(core, cpl, column, mode);
     if (aligned) ok = document.PutLine(line_index, *aligned, PutHow::kReplace);
   }
+  // Reading a page line past the end created it; it is no page of the text.
+  document.NormalizePageLines();
   CaretDownLikeKey(document);
   return ok;
 }

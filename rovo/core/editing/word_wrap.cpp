@@ -54,9 +54,12 @@ FlowOutcome WrapBody(BrailleDocument& document, size_t i, std::string text) {
       continue;
     }
     if (tail.empty()) return outcome;
-    outcome.whole_screen = i < body.size();
-    body.insert(i, std::move(tail));
-    return outcome;
+    outcome.whole_screen = outcome.whole_screen || i < body.size();
+    body.insert(i, tail);
+    // A tail still wider than the line (several cells typed at once, or a
+    // break at the line start) is wrapped on in its own new line.
+    if (tail.size() <= cpl) return outcome;
+    text = std::move(tail);
   }
 }
 

@@ -31,6 +31,15 @@ std::optional<std::string> ReadVka(const std::string& path, MessageHost& message
   return bytes;
 }
 
+// The layout the header declares, or nothing after reporting it unusable.
+std::optional<VkaLayout> LayoutOf(const std::string& path, const std::string& bytes,
+                                  MessageHost& messages) {
+  VkaLayout layout;
+  if (ParseVkaLayout(bytes, layout)) return layout;
+  ReportFileError(messages, path, {platform::kInvalidFile, 0});
+  return std::nullopt;
+}
+
 // The lines of the requested pages, each cut to the line width.
 std::vector<std::string> TakePages(std::string_view body, const InsertRequest& request,
                                    size_t per_page, size_t width) {
@@ -52,25 +61,17 @@ std::vector<std::string> TakePages(std::string_view body, const InsertRequest& r
 std::optional<VkaLayout> ReadFileLayout(const std::string& path, MessageHost& messages) {
   std::optional<std::string> bytes = ReadVka(path, messages);
   if (!bytes) return std::nullopt;
-  VkaLayout layout;
-  if (!ParseVkaLayout(*bytes, layout)) {
-    ReportFileError(messages, path, {platform::kInvalidFile, 0});
-    return std::nullopt;
-  }
-  return layout;
+  return LayoutOf(path, *bytes, messages);
 }
 
 std::optional<size_t> CountFilePages(const std::string& path, MessageHost& messages) {
   std::optional<std::string> bytes = ReadVka(path, messages);
   if (!bytes) return std::nullopt;
-  VkaLayout layout;
-  if (!ParseVkaLayout(*bytes, layout)) {
-    ReportFileError(messages, path, {platform::kInvalidFile, 0});
-    return std::nullopt;
-  }
+  std::optional<VkaLayout> layout = LayoutOf(path, *bytes, messages);
+  if (!layout) return std::nullopt;
   size_t lines =
       static_cast<size_t>(std::count(bytes->begin() + kVkaHeaderSize, bytes->end(), '\n'));
-  return (lines + layout.lines_per_page - 1) / layout.lines_per_page;
+  return (lines + layout->lines_per_page - 1) / layout->lines_per_page;
 }
 
 bool InsertPages(BrailleDocument& document, const InsertRequest& request, MessageHost& messages) {

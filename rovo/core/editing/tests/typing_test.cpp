@@ -46,6 +46,8 @@ const TypingCase kTypingCases[] = {
       {"#ABCDEFG", "A"}, {8, 0}, {"#ABCDEFG", "A"}, {0, 1}}, "X"},
     {{"a new last line that opens a page brings its page line", kPaged,
       {"  ", "A", "ABCDEFGH"}, {8, 2}, {"  ", "A", "ABCDEFGH", "  ", "  "}, {0, 4}}, " "},
+    {{"a tail wider than the line wraps on", kPlain,
+      {" ABCDEF"}, {4, 0}, {"", "ABCXYZDE", "F"}, {6, 1}}, "XYZ"},
 };
 // clang-format on
 

@@ -1,0 +1,178 @@
+// Long random sessions of editing and page operations on small documents,
+// checking the document's invariants after every step.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "rovo/core/editing/backspace.h"
+#include "rovo/core/editing/buffered_deletion.h"
+#include "rovo/core/editing/caret_jumps.h"
+#include "rovo/core/editing/line_ops.h"
+#include "rovo/core/editing/tests/document_fixture.h"
+#include "rovo/core/editing/typing.h"
+#include "rovo/core/pages/page_delete.h"
+#include "tests/support/scripted_messages.h"
+
+namespace rovo::testing {
+namespace {
+
+class RandomSession {
+ public:
+  RandomSession(const Shape& shape, unsigned seed) : random_(seed), shape_(shape) {
+    Lines lines;
+    for (int i = 0; i < 3 * shape.lines_per_page; ++i) lines.push_back(Words(shape.cells_per_line));
+    f_.Set(shape, lines, {0, shape.page_lines ? 1u : 0u});
+    messages_.answers.assign(100000, MessageAnswer::kYes);
+  }
+
+  void Run(int steps) {
+    for (int step = 0; step < steps; ++step) {
+      int op = Pick(18);
+      SCOPED_TRACE(::testing::Message() << "step " << step << " op " << op);
+      bool typed = RunOp(op);
+      CheckInvariants(typed);
+      if (::testing::Test::HasFatalFailure() || ::testing::Test::HasFailure()) return;
+    }
+  }
+
+ private:
+  int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+
+  std::string Cells(int max) {
+    static const char kCells[] = "ABCDE4 #,;-";
+    std::string cells;
+    for (int i = Pick(max) + 1; i > 0; --i) cells += kCells[Pick(sizeof kCells - 1)];
+    return cells;
+  }
+
+  std::string Words(int width) {
+    std::string line = Cells(width);
+    return line.substr(0, static_cast<size_t>(width));
+  }
+
+  void MoveCaretSomewhere() {
+    size_t lines = f_.document.LineCount();
+    size_t line = static_cast<size_t>(Pick(static_cast<int>(lines)));
+    unsigned rows = static_cast<unsigned>(shape_.screen_rows);
+    unsigned row = static_cast<unsigned>(Pick(static_cast<int>(std::min<size_t>(rows, line + 1))));
+    f_.Move({static_cast<unsigned>(Pick(shape_.cells_per_line + 1)), row, line - row});
+  }
+
+  void DeleteAndRecallPages() {
+    BrailleDocument& d = f_.document;
+    size_t pages = d.PageCount();
+    size_t from = static_cast<size_t>(Pick(static_cast<int>(pages))) + 1;
+    size_t to = from + static_cast<size_t>(Pick(static_cast<int>(pages - from + 1)));
+    Lines before = f_.Lines();
+    ASSERT_TRUE(DeletePages(d, from, to, delete_buffer_));
+    CheckInvariants(false);
+    if (from == 1 && to == pages) {
+      delete_buffer_.PopLineGroup();
+      return;
+    }
+    size_t per_page = static_cast<size_t>(shape_.lines_per_page);
+    f_.Move({0, shape_.page_lines ? 1u : 0u, (from - 1) * per_page});
+    ASSERT_TRUE(RecallDeleted(d, delete_buffer_, messages_));
+    EXPECT_EQ(f_.Lines(), before) << "pages " << from << ".." << to << " came back changed";
+  }
+
+  // Returns whether the step typed, starting off a page-line row.
+  bool RunOp(int op) {
+    BrailleDocument& d = f_.document;
+    bool off_page_line = !d.IsPageLineRow(d.CursorRow());
+    switch (op) {
+      case 0:
+      case 1:
+      case 2:
+        d.SetInsertMode(Pick(4) == 0 ? 0 : 1);
+        return InsertTyped(d, "x", Cells(3)).ok && off_page_line;
+      case 3:
+        return InsertChord(d, Cells(2)).ok && off_page_line;
+      case 4:
+        Backspace(d);
+        break;
+      case 5:
+        DeleteCell(d);
+        break;
+      case 6:
+        DeleteToLineStart(d, undo_);
+        break;
+      case 7:
+        DeleteToLineEnd(d, undo_);
+        break;
+      case 8:
+        DeleteWord(d, undo_);
+        break;
+      case 9:
+        Pick(2) ? InsertLine(d) : DeleteLine(d, delete_buffer_);
+        break;
+      case 10:
+        AlignLine(d, static_cast<AlignMode>(Pick(3)));
+        break;
+      case 11:
+        Pick(2) ? NextLineStart(d) : SplitLine(d);
+        break;
+      case 12:
+        Pick(2) ? WordLeft(d) : WordRight(d);
+        break;
+      case 13:
+        Pick(2) ? PageEdgeToggle(d) : PageBottom(d);
+        break;
+      case 14:
+        ScreenBottom(d);
+        break;
+      case 15:
+        DeleteAndRecallPages();
+        break;
+      case 16:
+        RecallDeleted(d, delete_buffer_, messages_);
+        break;
+      default:
+        MoveCaretSomewhere();
+        break;
+    }
+    return false;
+  }
+
+  void CheckInvariants(bool typed) {
+    BrailleDocument& d = f_.document;
+    ASSERT_GE(d.LineCount(), 1u);
+    if (shape_.page_lines) {
+      size_t per_page = static_cast<size_t>(shape_.lines_per_page) - 1;
+      ASSERT_EQ(d.page_lines().size(), (d.body().size() + per_page - 1) / per_page)
+          << "page lines not normalised";
+    }
+    ASSERT_LT(d.CursorRow(), static_cast<unsigned>(shape_.screen_rows));
+    if (typed) ASSERT_FALSE(d.IsPageLineRow(d.CursorRow())) << "caret left on a page line";
+    for (size_t i = 0; i < d.body().size(); ++i) {
+      ASSERT_LE(d.body()[i].size(), static_cast<size_t>(shape_.cells_per_line))
+          << "body line " << i << " \"" << d.body()[i] << "\"";
+    }
+  }
+
+  std::mt19937 random_;
+  Shape shape_;
+  DocumentFixture f_;
+  ScriptedMessages messages_;
+  UndoBuffer undo_;
+  DeleteBuffer delete_buffer_;
+};
+
+TEST(RandomSessions, InvariantsHoldAfterEveryStep) {
+  const Shape shapes[] = {
+      {8, 4, true, 5}, {8, 4, false, 5}, {12, 3, true, 2}, {5, 6, false, 3}, {6, 5, true, 20},
+  };
+  for (const Shape& shape : shapes) {
+    for (unsigned seed = 1; seed <= 3; ++seed) {
+      SCOPED_TRACE(::testing::Message()
+                   << "cells " << shape.cells_per_line << " lines " << shape.lines_per_page
+                   << " page lines " << shape.page_lines << " seed " << seed);
+      RandomSession session(shape, seed);
+      session.Run(1500);
+      if (HasFailure()) return;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace rovo::testing
