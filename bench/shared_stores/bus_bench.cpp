@@ -1,0 +1,166 @@
+// Window messages between two processes, against a plain pipe between the
+// same two processes as the baseline: round trip (median) and one-way rate.
+// Goals: round trip under 200 us, at least 50,000 messages a second one way.
+#include <benchmark/benchmark.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/window_bus/window_bus.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr uint32_t kPing = 0x401, kCount = 0x402, kQuit = 0x403;
+std::map<std::string, double> figures;
+
+// The other process: answers every ping with a ping, counts the others and
+// answers kCount with the number seen so far.
+void Echo(platform::WindowId back) {
+  platform::WindowBus bus;
+  auto window = bus.Register("bench-echo", "Bench");
+  bus.PostMessage(back, kPing, window ? window->id() : 0);
+  uint64_t seen = 0;
+  while (window) {
+    auto m = window->Receive(-1);
+    if (!m || m->message == kQuit) break;
+    if (m->message == kPing) bus.PostMessage(back, kPing, m->wparam);
+    if (m->message == kCount) bus.PostMessage(back, kCount, seen);
+    ++seen;
+  }
+  _exit(0);
+}
+
+struct EchoProcess {
+  EchoProcess(platform::WindowBus& bus, platform::BusWindow& own) : bus_(bus) {
+    pid = fork();
+    if (pid == 0) Echo(own.id());
+    peer = static_cast<platform::WindowId>(own.Receive(5000).value_or(platform::WindowMessage{}).wparam);
+  }
+  ~EchoProcess() {
+    bus_.PostMessage(peer, kQuit);
+    waitpid(pid, nullptr, 0);
+  }
+  platform::WindowBus& bus_;
+  pid_t pid = -1;
+  platform::WindowId peer = 0;
+};
+
+double MedianMicros(std::vector<double>& samples) {
+  std::nth_element(samples.begin(), samples.begin() + samples.size() / 2, samples.end());
+  return samples[samples.size() / 2];
+}
+
+void BM_BusRoundTrip(benchmark::State& state) {
+  platform::WindowBus bus;
+  auto own = bus.Register("bench-main", "Bench");
+  EchoProcess echo(bus, *own);
+  std::vector<double> samples;
+  for (auto _ : state) {
+    auto start = Clock::now();
+    bus.PostMessage(echo.peer, kPing, 1);
+    benchmark::DoNotOptimize(own->Receive(-1));
+    samples.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+  }
+  figures["bus round trip median us"] = state.counters["median_us"] = MedianMicros(samples);
+}
+BENCHMARK(BM_BusRoundTrip)->Iterations(20000)->UseRealTime();
+
+void BM_PipeRoundTrip(benchmark::State& state) {
+  int there[2], back[2];
+  if (pipe(there) != 0 || pipe(back) != 0) return state.SkipWithError("pipe");
+  pid_t pid = fork();
+  char byte[24] = {};
+  if (pid == 0) {
+    while (read(there[0], byte, sizeof byte) == sizeof byte && byte[0] == 0) {
+      if (write(back[1], byte, sizeof byte) != sizeof byte) break;
+    }
+    _exit(0);
+  }
+  std::vector<double> samples;
+  for (auto _ : state) {
+    auto start = Clock::now();
+    if (write(there[1], byte, sizeof byte) != sizeof byte || read(back[0], byte, sizeof byte) != sizeof byte) break;
+    samples.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+  }
+  byte[0] = 1;
+  (void)!write(there[1], byte, sizeof byte);
+  waitpid(pid, nullptr, 0);
+  for (int fd : {there[0], there[1], back[0], back[1]}) close(fd);
+  figures["pipe round trip median us"] = state.counters["median_us"] = MedianMicros(samples);
+}
+BENCHMARK(BM_PipeRoundTrip)->Iterations(20000)->UseRealTime();
+
+void BM_BusOneWay(benchmark::State& state) {
+  platform::WindowBus bus;
+  auto own = bus.Register("bench-main", "Bench");
+  EchoProcess echo(bus, *own);
+  const int kBatch = 10000;
+  double total_seconds = 0, total_messages = 0;
+  for (auto _ : state) {
+    auto start = Clock::now();
+    for (int i = 0; i < kBatch; ++i) bus.PostMessage(echo.peer, kCount + 10, i);
+    bus.PostMessage(echo.peer, kCount);
+    benchmark::DoNotOptimize(own->Receive(-1));  // all of the batch has been taken
+    total_seconds += std::chrono::duration<double>(Clock::now() - start).count();
+    total_messages += kBatch;
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(total_messages));
+  figures["bus one way messages/s"] = total_messages / total_seconds;
+}
+BENCHMARK(BM_BusOneWay)->Iterations(20)->UseRealTime();
+
+void BM_PipeOneWay(benchmark::State& state) {
+  int there[2], back[2];
+  if (pipe(there) != 0 || pipe(back) != 0) return state.SkipWithError("pipe");
+  const int kBatch = 10000;
+  pid_t pid = fork();
+  char m[24] = {};
+  if (pid == 0) {
+    close(there[1]);
+    for (int seen = 0; read(there[0], m, sizeof m) == sizeof m;) {
+      if (++seen % kBatch == 0 && write(back[1], m, 1) != 1) break;
+    }
+    _exit(0);
+  }
+  double total_seconds = 0, total_messages = 0;
+  for (auto _ : state) {
+    auto start = Clock::now();
+    for (int i = 0; i < kBatch; ++i) {
+      if (write(there[1], m, sizeof m) != sizeof m) return state.SkipWithError("write");
+    }
+    if (read(back[0], m, 1) != 1) return state.SkipWithError("read");
+    total_seconds += std::chrono::duration<double>(Clock::now() - start).count();
+    total_messages += kBatch;
+  }
+  close(there[1]);
+  waitpid(pid, nullptr, 0);
+  state.SetItemsProcessed(static_cast<int64_t>(total_messages));
+  figures["pipe one way messages/s"] = total_messages / total_seconds;
+}
+BENCHMARK(BM_PipeOneWay)->Iterations(20)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  char folder[] = "/tmp/rovo-bench-XXXXXX";
+  setenv("XDG_RUNTIME_DIR", mkdtemp(folder), 1);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  double rt = figures["bus round trip median us"], rate = figures["bus one way messages/s"];
+  std::printf("\nbus round trip median %.1f us (goal < 200), %.2f x the pipe's %.1f us\n", rt,
+              rt / figures["pipe round trip median us"], figures["pipe round trip median us"]);
+  std::printf("bus one way %.0f messages/s (goal >= 50000), %.2f of the pipe's %.0f\n", rate,
+              rate / figures["pipe one way messages/s"], figures["pipe one way messages/s"]);
+  std::system((std::string("rm -rf ") + folder).c_str());
+  return rt < 200 && rate >= 50000 ? 0 : 1;
+}
