@@ -1,0 +1,75 @@
+#include "rovo/core/check/data_check.h"
+
+#include "rovo/core/check/check_rules.h"
+#include "rovo/core/document/braille_document.h"
+#include "rovo/core/editing/edit_support.h"
+
+namespace rovo {
+
+DataCheck::Start DataCheck::StartPosition() const {
+  DocumentLayout layout = document_.Layout();
+  size_t cpl = layout.cells_per_line;
+  size_t lpp = layout.lines_per_page;
+  unsigned c = document_.CursorColumn();
+  size_t line = document_.GetTopLine() + document_.CursorRow();
+  bool on_page_line = false;
+  size_t body = line;
+  if (layout.page_line_processing) {
+    if (line % lpp == 0) {
+      ++line;
+      c = 0;
+      on_page_line = true;
+    }
+    body = line - line / lpp - 1;
+  }
+  if (c < cpl) {
+    if (!on_page_line) ++c;
+  } else {
+    c = 0;
+    ++body;
+  }
+  const LineList& lines = document_.body();
+  if (body >= lines.size()) return {body, 0};
+  const std::string& text = lines[body];
+  if (text.size() < c) return {body + 1, 0};
+  bool text_follows = text.find_first_not_of(' ', c) != std::string::npos;
+  if (text_follows || text.size() < cpl) return {body, c};
+  return {body + 1, 0};
+}
+
+DataCheckResult DataCheck::Run() {
+  int level = document_.options().DataCheckLevel();
+  size_t cpl = document_.Layout().cells_per_line;
+  Start start = StartPosition();
+  const LineList& lines = document_.body();
+  size_t count = lines.size();
+  for (size_t b = start.body_line; b < count; ++b) {
+    std::string_view line = lines[b];
+    std::string_view next = b + 1 < count ? std::string_view(lines[b + 1]) : std::string_view();
+    bool has_next = b + 1 < count;
+    size_t p = b == start.body_line ? start.column : 0;
+    for (; p < line.size(); ++p) {
+      bool ok =
+          check::CellPasses(line, p, level) && (!has_next || check::WrapPasses(line, p, next, cpl));
+      if (!ok) return {false, static_cast<unsigned>(p), b};
+    }
+    if (line.size() < cpl && has_next && !check::WrapPasses(line, line.size(), next, cpl)) {
+      return {false, static_cast<unsigned>(line.size()), b};
+    }
+  }
+  return {};
+}
+
+void ShowCheckError(BrailleDocument& document, const DataCheckResult& result) {
+  if (result.passed) return;
+  DocumentLayout layout = document.Layout();
+  size_t line = LineOfBody(layout, result.error_body_line);
+  size_t top = document.GetTopLine();
+  if (line < top || line >= top + layout.screen_rows) {
+    top = line;
+    document.SetTopLine(top);
+  }
+  document.SetCaret(result.error_column, static_cast<unsigned>(line - top));
+}
+
+}  // namespace rovo

@@ -1,0 +1,45 @@
+// Switching the input method and the follow level: the operations the
+// window's commands, menu items and the symbol panel's messages call.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace rovo {
+
+class BrailleDocument;
+class OptionStore;
+
+enum InputMethodValue { kSixDotRomaji = 0, kAlphanumericKana = 1, kRomaji = 2, kSixDotKana = 3 };
+
+// Status text of a method for the window title.
+std::u16string_view InputMethodStatusText(int method);
+
+// Menu items 40017..40020; false for any other id.
+bool SelectInputMethodByMenu(BrailleDocument& document, int menu_id);
+
+// Command 10: romaji, alphanumeric-kana, six-dot in turn.
+void CycleInputMethod(BrailleDocument& document);
+// Command 42: between six-dot and the keyboard method the input-method
+// setting pairs it with.
+void ToggleSixDot(BrailleDocument& document, const OptionStore& options);
+// Command 44: between romaji and alphanumeric-kana.
+void ToggleRomajiAlphanumeric(BrailleDocument& document);
+// Command 45: follow level 0 -> 1 -> 2 -> 3 -> 0.
+void CycleFollowLevel(BrailleDocument& document);
+
+// Messages 0x429 and 0x42A: the symbol panel types through romaji and then
+// hands the method back.
+inline constexpr unsigned kSymbolPanelBegin = 0x429;
+inline constexpr unsigned kSymbolPanelEnd = 0x42A;
+
+class SymbolPanelInput {
+ public:
+  void Begin(BrailleDocument& document);
+  void End(BrailleDocument& document);
+
+ private:
+  std::optional<int> remembered_;
+};
+
+}  // namespace rovo
