@@ -5,7 +5,9 @@
 namespace platform {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
 
 std::pair<size_t, size_t> TrimmedRange(std::string_view s, size_t begin, size_t end) {
   while (begin < end && IsBlank(s[begin])) ++begin;
@@ -13,10 +15,14 @@ std::pair<size_t, size_t> TrimmedRange(std::string_view s, size_t begin, size_t 
   return {begin, end};
 }
 
-char FoldAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char FoldAscii(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // A value must stay on its line: anything from the first line break on is dropped.
-std::string_view OneLine(std::string_view s) { return s.substr(0, s.find_first_of("\r\n")); }
+std::string_view OneLine(std::string_view s) {
+  return s.substr(0, s.find_first_of("\r\n"));
+}
 
 }  // namespace
 

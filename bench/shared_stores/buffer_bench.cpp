@@ -5,8 +5,8 @@
 #include <stdlib.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <string>
@@ -69,10 +69,11 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   double base = figures["baseline us"];
-  std::printf("\ndelete buffer of 1000 lines: push %.1f us (%.2f x baseline), pop %.1f us "
-              "(%.2f x baseline), goal < 1000 us each; baseline read+rewrite %.1f us\n",
-              figures["push us"], figures["push us"] / base, figures["pop us"],
-              figures["pop us"] / base, base);
+  std::printf(
+      "\ndelete buffer of 1000 lines: push %.1f us (%.2f x baseline), pop %.1f us "
+      "(%.2f x baseline), goal < 1000 us each; baseline read+rewrite %.1f us\n",
+      figures["push us"], figures["push us"] / base, figures["pop us"], figures["pop us"] / base,
+      base);
   std::system(("rm -rf " + FilledFolder()).c_str());
   return figures["push us"] < 1000 && figures["pop us"] < 1000 ? 0 : 1;
 }

@@ -43,7 +43,8 @@ struct EchoProcess {
   EchoProcess(platform::WindowBus& bus, platform::BusWindow& own) : bus_(bus) {
     pid = fork();
     if (pid == 0) Echo(own.id());
-    peer = static_cast<platform::WindowId>(own.Receive(5000).value_or(platform::WindowMessage{}).wparam);
+    peer = static_cast<platform::WindowId>(
+        own.Receive(5000).value_or(platform::WindowMessage{}).wparam);
   }
   ~EchoProcess() {
     bus_.PostMessage(peer, kQuit);
@@ -88,7 +89,9 @@ void BM_PipeRoundTrip(benchmark::State& state) {
   std::vector<double> samples;
   for (auto _ : state) {
     auto start = Clock::now();
-    if (write(there[1], byte, sizeof byte) != sizeof byte || read(back[0], byte, sizeof byte) != sizeof byte) break;
+    if (write(there[1], byte, sizeof byte) != sizeof byte ||
+        read(back[0], byte, sizeof byte) != sizeof byte)
+      break;
     samples.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
   }
   byte[0] = 1;

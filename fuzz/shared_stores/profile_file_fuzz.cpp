@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Names taken from the input itself, so that matching sections are tried.
   std::string_view section = bytes.substr(0, std::min<size_t>(size, 8));
   std::string_view key = bytes.substr(std::min<size_t>(size, 8), 4);
-  for (auto [s, k] : {std::pair{section, key}, std::pair{std::string_view("s"), std::string_view("k")}}) {
+  for (auto [s, k] :
+       {std::pair{section, key}, std::pair{std::string_view("s"), std::string_view("k")}}) {
     auto value = text.Find(s, k);
     if (value && value->size() > platform::ProfileFileText::kMaxValueBytes) std::abort();
   }

@@ -34,7 +34,8 @@ class BusWindow {
 
  private:
   friend class WindowBus;
-  BusWindow(WindowRegistry& registry, WindowId id, int fd) : registry_(registry), id_(id), fd_(fd) {}
+  BusWindow(WindowRegistry& registry, WindowId id, int fd)
+      : registry_(registry), id_(id), fd_(fd) {}
 
   WindowRegistry& registry_;
   WindowId id_;

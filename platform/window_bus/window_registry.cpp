@@ -105,7 +105,8 @@ WindowId WindowRegistry::NewId() {
   std::string path = folder_ + "next-id", text;
   FileError ignored;
   WindowId id = 0;
-  if (ReadWholeFile(path, text, ignored)) std::from_chars(text.data(), text.data() + text.size(), id);
+  if (ReadWholeFile(path, text, ignored))
+    std::from_chars(text.data(), text.data() + text.size(), id);
   if (id == 0) id = 1;
   return PutFile(path, std::to_string(id + 1 == 0 ? 1 : id + 1)) ? id : 0;
 }

@@ -28,7 +28,8 @@ int PushPop(int n, const std::string& tag) {
   rovo::DeleteBuffer buffer;
   for (int i = 0; i < n; ++i) {
     std::vector<std::string> group;
-    for (int j = 0; j <= i % 3; ++j) group.push_back(tag + "-" + std::to_string(i) + "-" + std::to_string(j));
+    for (int j = 0; j <= i % 3; ++j)
+      group.push_back(tag + "-" + std::to_string(i) + "-" + std::to_string(j));
     buffer.PushLineGroup(group);
     auto popped = buffer.PopLineGroup();
     if (!popped) {
@@ -43,7 +44,8 @@ int PushPop(int n, const std::string& tag) {
 int Recall() {
   auto lines = rovo::DeleteBuffer().PopLineGroup();
   if (!lines) std::cout << "EMPTY\n";
-  for (const std::string& line : lines.value_or(std::vector<std::string>{})) std::cout << line << "\n";
+  for (const std::string& line : lines.value_or(std::vector<std::string>{}))
+    std::cout << line << "\n";
   return 0;
 }
 

@@ -3,9 +3,7 @@
 namespace platform {
 
 QtBusReceiver::QtBusReceiver(BusWindow& window, Handler handler)
-    : window_(window),
-      handler_(std::move(handler)),
-      notifier_(window.fd(), QSocketNotifier::Read) {
+    : window_(window), handler_(std::move(handler)), notifier_(window.fd(), QSocketNotifier::Read) {
   QObject::connect(&notifier_, &QSocketNotifier::activated, [this] { Drain(); });
 }
 

@@ -5,7 +5,9 @@
 
 namespace rovo {
 
-std::string BufferFolder() { return platform::RuntimeFolder(); }
+std::string BufferFolder() {
+  return platform::RuntimeFolder();
+}
 
 void DeleteBufferFiles(const std::string& folder) {
   for (const char* name : {kCopyBufferFile, kUndoBufferFile, kDeleteBufferFile}) {

@@ -85,9 +85,15 @@ std::string CopyBuffer::Replacement() {
   return Entry(file_.ReadInt(EntrySection(), kReplace2));
 }
 
-int CopyBuffer::Count() { return file_.ReadInt(EntrySection(), kCount); }
-int CopyBuffer::Index() { return file_.ReadInt(EntrySection(), kIndex); }
-void CopyBuffer::SetIndex(int index) { file_.WriteInt(EntrySection(), kIndex, index); }
+int CopyBuffer::Count() {
+  return file_.ReadInt(EntrySection(), kCount);
+}
+int CopyBuffer::Index() {
+  return file_.ReadInt(EntrySection(), kIndex);
+}
+void CopyBuffer::SetIndex(int index) {
+  file_.WriteInt(EntrySection(), kIndex, index);
+}
 
 int CopyBuffer::Next() {
   platform::ProfileFile::Batch batch(file_);

@@ -49,7 +49,11 @@ std::optional<std::vector<std::string>> DeleteBuffer::PopLineGroup() {
   return lines;
 }
 
-int DeleteBuffer::GroupCount() { return file_.ReadInt(GroupSection(), kCount); }
-int DeleteBuffer::LineCount() { return file_.ReadInt(LineSection(), kCount); }
+int DeleteBuffer::GroupCount() {
+  return file_.ReadInt(GroupSection(), kCount);
+}
+int DeleteBuffer::LineCount() {
+  return file_.ReadInt(LineSection(), kCount);
+}
 
 }  // namespace rovo

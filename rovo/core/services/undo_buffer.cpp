@@ -37,6 +37,8 @@ std::optional<UndoEntry> UndoBuffer::PopUndo() {
   return entry;
 }
 
-int UndoBuffer::Count() { return file_.ReadInt(CellSection(), kCount); }
+int UndoBuffer::Count() {
+  return file_.ReadInt(CellSection(), kCount);
+}
 
 }  // namespace rovo

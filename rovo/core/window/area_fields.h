@@ -18,7 +18,9 @@ inline uint32_t Get32(const uint8_t* area, size_t offset) {
   return v;
 }
 
-inline void Put32(uint8_t* area, size_t offset, uint32_t v) { std::memcpy(area + offset, &v, 4); }
+inline void Put32(uint8_t* area, size_t offset, uint32_t v) {
+  std::memcpy(area + offset, &v, 4);
+}
 
 // A zero-terminated path field; a field without its zero ends at its size.
 inline std::string GetPath(const uint8_t* area, size_t offset) {

@@ -9,13 +9,14 @@
 namespace rovo {
 namespace {
 
-size_t PathAt(int index) { return 4 + area::kPathBytes * static_cast<size_t>(index); }
+size_t PathAt(int index) {
+  return 4 + area::kPathBytes * static_cast<size_t>(index);
+}
 
 }  // namespace
 
 bool RecentFileList::Open(const OptionStore& store) {
-  if (!area_.Open(kRecentFileAreaName, kRecentFileAreaSize, &created_,
-                  platform::RuntimeFolder())) {
+  if (!area_.Open(kRecentFileAreaName, kRecentFileAreaSize, &created_, platform::RuntimeFolder())) {
     return false;
   }
   if (created_) {

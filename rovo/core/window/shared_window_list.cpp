@@ -14,8 +14,12 @@ constexpr size_t kNextUntitled = 4;
 constexpr size_t kHandles = 8;
 constexpr size_t kPaths = 408;
 
-size_t HandleAt(int slot) { return kHandles + 4 * static_cast<size_t>(slot); }
-size_t PathAt(int slot) { return kPaths + area::kPathBytes * static_cast<size_t>(slot); }
+size_t HandleAt(int slot) {
+  return kHandles + 4 * static_cast<size_t>(slot);
+}
+size_t PathAt(int slot) {
+  return kPaths + area::kPathBytes * static_cast<size_t>(slot);
+}
 
 }  // namespace
 
@@ -25,8 +29,7 @@ SharedWindowList::SharedWindowList() {
 }
 
 bool SharedWindowList::Open() {
-  if (!area_.Open(kWindowListAreaName, kWindowListAreaSize, &created_,
-                  platform::RuntimeFolder())) {
+  if (!area_.Open(kWindowListAreaName, kWindowListAreaSize, &created_, platform::RuntimeFolder())) {
     return false;
   }
   if (created_) area_.With([](uint8_t* a) { area::Put32(a, kNextUntitled, 1); });

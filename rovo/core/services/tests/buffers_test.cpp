@@ -40,8 +40,8 @@ TEST_F(BufferTest, CopyBufferStoresEqualStringsOnce) {
 }
 
 TEST_F(BufferTest, CopyStringsThatAreNoPlainKeyAreStillFoundAgain) {
-  const std::string strings[] = {"",    "=",   "A=B", ";A",  "[A]", " A",
-                                 "A ",  "%41", "A",   "41",  "a",   std::string("\xDE\xDF")};
+  const std::string strings[] = {"",   "=",   "A=B", ";A", "[A]", " A",
+                                 "A ", "%41", "A",   "41", "a",   std::string("\xDE\xDF")};
   CopyBuffer buffer;
   for (const std::string& s : strings) buffer.AddCopyString(s);
   ASSERT_EQ(buffer.Count(), static_cast<int>(std::size(strings)));
@@ -142,8 +142,8 @@ TEST_F(BufferTest, PoppingLowersOnlyTheCounts) {
 }
 
 TEST_F(BufferTest, DamagedGroupSizesNeverReadBelowTheFirstLine) {
-  std::ofstream(folder_ + kDeleteBufferFile, std::ios::binary)
-      << platform::Utf8ToSjis("[削除行頁]\r\n0=\"A\"\r\nCount=1\r\n[削除行頁数]\r\n0=9\r\nCount=1\r\n");
+  std::ofstream(folder_ + kDeleteBufferFile, std::ios::binary) << platform::Utf8ToSjis(
+      "[削除行頁]\r\n0=\"A\"\r\nCount=1\r\n[削除行頁数]\r\n0=9\r\nCount=1\r\n");
   DeleteBuffer buffer;
   EXPECT_EQ(buffer.PopLineGroup(), Lines{"A"});
   EXPECT_EQ(buffer.LineCount(), 0);

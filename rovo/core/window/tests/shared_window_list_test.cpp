@@ -46,7 +46,8 @@ TEST_F(WindowListTest, KeepsTheExactByteLayout) {
   other->RegisterWindow(0x55);
   other->SetWindowPath("/b.vka");
   platform::SharedArea raw;
-  ASSERT_TRUE(raw.Open(kWindowListAreaName, kWindowListAreaSize, nullptr, platform::RuntimeFolder()));
+  ASSERT_TRUE(
+      raw.Open(kWindowListAreaName, kWindowListAreaSize, nullptr, platform::RuntimeFolder()));
   raw.With([](uint8_t* a) {
     EXPECT_EQ(area::Get32(a, 0), 2u);
     EXPECT_EQ(area::Get32(a, 4), 2u);
