@@ -34,8 +34,15 @@ class ChildProcess {
     stdin_fd_ = in[1];
     stdout_ = fdopen(out[0], "r");
   }
+  // A helper that waits for the end of its input gets the chance to leave
+  // cleanly (and remove what it shares) before it is killed.
   ~ChildProcess() {
     CloseInput();
+    for (int i = 0; i < 200 && pid_ > 0; ++i) {
+      int status;
+      if (waitpid(pid_, &status, WNOHANG) == pid_) pid_ = -1;
+      if (pid_ > 0) usleep(10000);
+    }
     if (pid_ > 0) {
       kill(pid_, SIGKILL);
       Wait();
