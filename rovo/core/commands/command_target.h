@@ -1,0 +1,65 @@
+// What the commands need of the editor window: drawing, the scroll bar,
+// the info band, and the dialogs. The window implements it; tests use a
+// fake, so every command runs headless.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "rovo/core/common/message_box.h"
+#include "rovo/core/pages/page_range.h"
+
+namespace rovo::commands {
+
+// Dialog 159: the range offered and the stored all flag.
+struct PageDeleteRequest {
+  size_t from = 1;
+  size_t to = 1;
+  size_t pages = 1;
+  bool all = false;
+};
+
+struct PageDeleteChoice {
+  PageRange range;
+  bool all = false;
+};
+
+class CommandTarget {
+ public:
+  virtual ~CommandTarget() = default;
+
+  virtual void RedrawScreen() = 0;
+  virtual void RedrawRows(unsigned first, unsigned last) = 0;
+  // Erase and redraw everything: after display settings change.
+  virtual void Repaint() = 0;
+  virtual void PlaceCaret() = 0;
+  virtual void UpdateTitle() = 0;
+  // The scroll bar's range after lines came or went; its thumb to the top line.
+  virtual void UpdateScrollRange() = 0;
+  virtual void SetScrollThumb() = 0;
+  // Runs until keys arrive; moves the top line itself.
+  virtual void ContinuousScroll(bool towards_start) = 0;
+  virtual void ShowInfoMessage(int code) = 0;
+
+  // Info-band string entry: 0 none, 1..4 a string is typed, 5 and 6 replacing.
+  virtual int EntryMode() const = 0;
+  // Caret, delete and Enter commands while a string is typed in the band.
+  virtual void EntryCommand(int /*number*/) {}
+
+  // Dialog 137 with this caption.
+  virtual void ShowNotAvailable(const std::string& caption) = 0;
+  // Dialog 121: the page typed, 0 for anything else or Cancel.
+  virtual unsigned AskJumpPage() = 0;
+  // Dialog 159; nothing on Cancel.
+  virtual std::optional<PageDeleteChoice> AskPagesToDelete(const PageDeleteRequest& request) = 0;
+  virtual MessageHost& Messages() = 0;
+
+  // Menu commands of the other subsystems (file, search, speech...).
+  virtual void RunMenuCommand(int /*menu_id*/) {}
+  virtual void RequestClose() {}
+  // The six-dot layout changed: the chord keys follow it.
+  virtual void SixDotLayoutChanged() {}
+};
+
+}  // namespace rovo::commands
