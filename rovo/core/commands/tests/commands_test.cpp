@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "rovo/core/commands/command_table.h"
+#include "rovo/core/commands/function_key_label.h"
 #include "rovo/core/commands/run_command.h"
 #include "rovo/core/commands/tests/fake_target.h"
 #include "rovo/core/editing/tests/document_fixture.h"
@@ -287,6 +288,20 @@ TEST(PageDeletion, CancelChangesNothing) {
   e.Run({72});
   EXPECT_EQ(e.Lines(), (Lines{"#A", "a", "b", "#B", "c"}));
   EXPECT_FALSE(e.document.marks().modified);
+}
+
+}  // namespace
+}  // namespace rovo::commands::testing
+
+namespace rovo::commands::testing {
+namespace {
+
+TEST(FunctionKeyBands, LabelsFollowTheModifierTable) {
+  EXPECT_EQ(FunctionKeyLabel(0, 10, 2), u"ローマ字　");
+  EXPECT_EQ(FunctionKeyLabel(0, 10, 1), u"英数かな　");
+  EXPECT_EQ(FunctionKeyLabel(17, 1, 2), u"書出　　　");
+  EXPECT_EQ(FunctionKeyLabel(16, 4, 2), u"先頭頁　　");
+  EXPECT_EQ(FunctionKeyLabel(17, 5, 2), u"　　　　　") << "Ctrl+F5 runs 25, which has no label";
 }
 
 }  // namespace
