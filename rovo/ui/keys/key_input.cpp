@@ -1,0 +1,104 @@
+#include "rovo/ui/keys/key_input.h"
+
+#include <QKeyEvent>
+#include <QWidget>
+
+#include "rovo/core/keys/virtual_keys.h"
+#include "rovo/ui/keys/virtual_key_map.h"
+
+namespace rovo::ui {
+
+using namespace rovo::keys;
+
+KeyInput::KeyInput(QWidget* window, KeyMessageSink& sink)
+    : QObject(window), window_(window), sink_(sink) {
+  window->setAttribute(Qt::WA_InputMethodEnabled, false);
+  window->setFocusPolicy(Qt::StrongFocus);
+  window->installEventFilter(this);
+}
+
+int KeyInput::CharacterOf(const QKeyEvent& event, unsigned vk, const KeyboardState& held) {
+  if (held.alt) return -1;
+  switch (vk) {
+    case kVkReturn:
+      return 13;
+    case kVkBack:
+      return 8;
+    case kVkTab:
+      return 9;
+    case kVkEscape:
+      return 27;
+    case kVkSpace:
+      return ' ';
+    default:
+      break;
+  }
+  // Ctrl with a key types nothing the editor reads; Ctrl+Space was above.
+  if (held.ctrl) return -1;
+  QString text = event.text();
+  if (text.size() != 1) return -1;
+  char16_t c = text.at(0).unicode();
+  if (c >= 0x20 && c <= 0x7E) return c;
+  if (c >= 0xFF61 && c <= 0xFF9F) return 0xA1 + (c - 0xFF61);
+  return -1;
+}
+
+void KeyInput::TrackModifier(unsigned vk, bool down) {
+  if (vk == kVkShift) held_.shift = down;
+  if (vk == kVkControl) held_.ctrl = down;
+  if (vk == kVkMenu) held_.alt = down;
+  if (vk == kVkNonConvert) nonconvert_held_ = down;
+  if (vk == kVkKana && down) kana_lock_ = !kana_lock_.value_or(false);
+}
+
+bool KeyInput::Press(QKeyEvent& event) {
+  unsigned vk = VirtualKeyOf(event);
+  Qt::KeyboardModifiers mods = event.modifiers();
+  held_ = {bool(mods & Qt::ShiftModifier), bool(mods & Qt::ControlModifier),
+           bool(mods & Qt::AltModifier)};
+  TrackModifier(vk, true);
+  if (vk == 0) return false;
+  bool repeat = event.isAutoRepeat();
+  if (held_.alt || vk == FunctionKey(10)) return sink_.Deliver({kSystemKeyDown, vk, repeat});
+  blocked_ = false;
+  sink_.Deliver({kKeyDown, vk, repeat});
+  int c = CharacterOf(event, vk, held_);
+  // A dialog opened by the key down would have received the character.
+  if (c >= 0 && !blocked_) sink_.Deliver({kCharacter, unsigned(c), repeat});
+  return true;
+}
+
+bool KeyInput::Release(QKeyEvent& event) {
+  // Auto-repeat sends no release until the key really goes up.
+  if (event.isAutoRepeat()) return true;
+  unsigned vk = VirtualKeyOf(event);
+  Qt::KeyboardModifiers mods = event.modifiers();
+  held_ = {bool(mods & Qt::ShiftModifier), bool(mods & Qt::ControlModifier),
+           bool(mods & Qt::AltModifier)};
+  TrackModifier(vk, false);
+  if (vk == 0) return false;
+  if (held_.alt || vk == FunctionKey(10)) return sink_.Deliver({kSystemKeyUp, vk, false});
+  sink_.Deliver({kKeyUp, vk, false});
+  return true;
+}
+
+bool KeyInput::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != window_) return false;
+  switch (event->type()) {
+    case QEvent::WindowBlocked:
+      blocked_ = true;
+      return false;
+    case QEvent::ShortcutOverride:
+      // Every key is the editor's own; no shortcut may take it first.
+      event->accept();
+      return true;
+    case QEvent::KeyPress:
+      return Press(static_cast<QKeyEvent&>(*event));
+    case QEvent::KeyRelease:
+      return Release(static_cast<QKeyEvent&>(*event));
+    default:
+      return false;
+  }
+}
+
+}  // namespace rovo::ui

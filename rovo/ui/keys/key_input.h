@@ -1,0 +1,61 @@
+// KeyInput: the window's Qt key events as the editor's key messages, in the
+// order key down, character, key up, with Windows virtual-key numbers. Alt
+// makes keys system keys; F10 always is one. The desktop's input method is
+// switched off for the window so that keys arrive raw.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <optional>
+
+#include "rovo/core/keys/modifier_state.h"
+
+class QKeyEvent;
+class QWidget;
+
+namespace rovo::ui {
+
+struct KeyMessage {
+  unsigned message = 0;  // 0x100 down, 0x101 up, 0x102 character, 0x104/0x105 system
+  unsigned code = 0;     // virtual key, or the character byte
+  bool repeat = false;   // key down of the keyboard's auto-repeat
+};
+
+class KeyMessageSink {
+ public:
+  virtual ~KeyMessageSink() = default;
+  // For system keys: false lets the platform handle it (Alt opens the menu).
+  virtual bool Deliver(const KeyMessage& message) = 0;
+};
+
+class KeyInput : public QObject {
+ public:
+  KeyInput(QWidget* window, KeyMessageSink& sink);
+
+  // The modifier keys as the message being delivered sees them.
+  keys::KeyboardState held() const { return held_; }
+  bool nonconvert_held() const { return nonconvert_held_; }
+  // Nothing until the keyboard's kana key has been seen.
+  std::optional<bool> kana_lock() const { return kana_lock_; }
+
+  // The character byte a key event types: ASCII, half-width katakana
+  // 0xA1..0xDF, or -1.
+  static int CharacterOf(const QKeyEvent& event, unsigned vk, const keys::KeyboardState& held);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool Press(QKeyEvent& event);
+  bool Release(QKeyEvent& event);
+  void TrackModifier(unsigned vk, bool down);
+
+  QPointer<QWidget> window_;
+  KeyMessageSink& sink_;
+  keys::KeyboardState held_;
+  bool nonconvert_held_ = false;
+  std::optional<bool> kana_lock_;
+  bool blocked_ = false;  // a modal dialog opened while a key was handled
+};
+
+}  // namespace rovo::ui
