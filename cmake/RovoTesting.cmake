@@ -10,6 +10,11 @@ function(rovo_add_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE ROVO_FIXTURES_DIR="${ROVO_FIXTURES_DIR}")
+  # An empty label list must not swallow the next property name.
+  set(labels "${T_LABELS}")
+  if(NOT labels)
+    set(labels "unlabelled")
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${T_LABELS}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS "${labels}")
 endfunction()
