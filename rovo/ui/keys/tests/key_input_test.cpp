@@ -17,11 +17,13 @@ namespace {
 using namespace rovo::keys;
 
 QApplication& App() {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   static int argc = 1;
   static char name[] = "rovo_ui_keys_tests";
   static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
+  // Never destroyed: tearing Qt down after the statics it relies on crashes.
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
 }
 
 class Recorder : public KeyMessageSink {
