@@ -87,7 +87,9 @@ TEST_F(DocumentTest, NormalizeKeepsOnePageLinePerPageOfBody) {
     Fill(c.body, c.pages_before);
     document.NormalizePageLines();
     ASSERT_EQ(document.page_lines().size(), c.pages_after) << c.body << "/" << c.pages_before;
-    if (c.pages_after > 0) EXPECT_EQ(document.page_lines()[0], c.pages_before ? "p0" : "");
+    if (c.pages_after > 0) {
+      EXPECT_EQ(document.page_lines()[0], c.pages_before ? "p0" : "");
+    }
   }
 }
 

@@ -143,7 +143,9 @@ class RandomSession {
           << "page lines not normalised";
     }
     ASSERT_LT(d.CursorRow(), static_cast<unsigned>(shape_.screen_rows));
-    if (typed) ASSERT_FALSE(d.IsPageLineRow(d.CursorRow())) << "caret left on a page line";
+    if (typed) {
+      ASSERT_FALSE(d.IsPageLineRow(d.CursorRow())) << "caret left on a page line";
+    }
     for (size_t i = 0; i < d.body().size(); ++i) {
       ASSERT_LE(d.body()[i].size(), static_cast<size_t>(shape_.cells_per_line))
           << "body line " << i << " \"" << d.body()[i] << "\"";

@@ -151,7 +151,9 @@ TEST(InsertPages, BadFilesInsertWhatCanBeReadAndKeepThePages) {
     ScriptedMessages messages;
     EXPECT_EQ(InsertPages(f.document, {path, 1, 5, 2}, messages), c.read);
     ASSERT_EQ(messages.shown.size(), c.reported ? 1u : 0u);
-    if (c.reported) EXPECT_EQ(messages.shown[0].text, path + "\n\rファイルの終わりに到達");
+    if (c.reported) {
+      EXPECT_EQ(messages.shown[0].text, path + "\n\rファイルの終わりに到達");
+    }
     Lines expected = Pages('1', '1');
     expected.insert(expected.end(), c.inserted.begin(), c.inserted.end());
     Lines rest = Pages('2', '2');
