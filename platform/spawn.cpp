@@ -1,0 +1,59 @@
+#include "platform/spawn.h"
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <mutex>
+
+extern char** environ;
+
+namespace platform {
+namespace {
+
+// Children are not waited for by their starter; keeping their ids lets later
+// starts collect the finished ones so that no zombies pile up.
+std::mutex children_mutex;
+std::vector<pid_t> children;
+
+void ReapFinished() {
+  std::erase_if(children, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
+}
+
+}  // namespace
+
+SpawnResult SpawnProgram(const std::string& path, const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(path.c_str()));
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+
+  // The new program starts with no signal blocked and default handlers, as a
+  // program started from the desktop does.
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  sigset_t none, all;
+  sigemptyset(&none);
+  sigfillset(&all);
+  posix_spawnattr_setsigmask(&attr, &none);
+  posix_spawnattr_setsigdefault(&attr, &all);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
+  SpawnResult result;
+  pid_t pid = -1;
+  int error = posix_spawn(&pid, path.c_str(), nullptr, &attr, argv.data(), environ);
+  posix_spawnattr_destroy(&attr);
+
+  std::lock_guard lock(children_mutex);
+  ReapFinished();
+  if (error != 0) {
+    result.error = error;
+    return result;
+  }
+  result.pid = pid;
+  children.push_back(pid);
+  return result;
+}
+
+}  // namespace platform

@@ -1,0 +1,22 @@
+// Starting another program with an argument vector, never through a shell, so
+// that arguments with blanks, quotes or semicolons reach it as they are.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct SpawnResult {
+  pid_t pid = -1;  // the started process; -1 when it did not start
+  int error = 0;   // errno of the failure
+  bool started() const { return pid > 0; }
+};
+
+// Starts the program at `path` with `args` as argv[1..]. The started process
+// runs on by itself; the finished ones are reaped on later calls.
+SpawnResult SpawnProgram(const std::string& path, const std::vector<std::string>& args);
+
+}  // namespace platform

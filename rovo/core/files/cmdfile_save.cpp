@@ -1,0 +1,79 @@
+#include <filesystem>
+
+#include "rovo/core/document/rovomain.h"
+#include "rovo/core/files/cmdfile.h"
+#include "rovo/core/files/cmdfile_names.h"
+#include "rovo/core/files/select_files_mode.h"
+
+namespace rovo {
+
+bool FileCommands::ChooseSaveTarget(SaveDialog dialog, std::string& target) {
+  const bool untitled = Untitled();
+  if (dialog == SaveDialog::kStandard) {
+    std::optional<std::string> chosen =
+        p_.chooser.StandardSave(untitled ? std::string() : p_.window.FilePath());
+    if (!chosen) return false;
+    target = *chosen;
+    return true;
+  }
+  const std::string initial = untitled ? DocumentDataFolder(options()) : p_.window.FilePath();
+  if (!p_.chooser.SelectFiles(kSelectSave, initial)) return false;
+  std::vector<std::string> chosen = p_.chooser.SelectedFiles();
+  if (chosen.empty()) return false;
+  target = SaveTargetPath(chosen.front());
+  return true;
+}
+
+bool FileCommands::Save(SaveDialog dialog) {
+  const bool takes_target_name = Untitled() || placeholder_name_;
+  std::string target;
+  for (;;) {
+    if (!ChooseSaveTarget(dialog, target)) return false;
+    std::error_code ignored;
+    if (options().ConfirmOverwrite() == 0 || !std::filesystem::exists(target, ignored)) break;
+    MessageAnswer answer = p_.messages.Show(
+        {kOverwriteQuestion, "", MessageIcon::kQuestion, MessageButtons::kYesNoCancel});
+    if (answer == MessageAnswer::kYes) break;
+    if (answer != MessageAnswer::kNo) return false;
+  }
+  p_.window.SaveShortTexts();
+  p_.window.DeleteShortTextWorkFile();
+  if (!SaveDocument(target, p_.document, p_.catalog, p_.messages)) return false;
+  RememberFileState();
+  p_.processes.PushRecentFile(target);
+  // A document with a file of its own keeps it when a copy is saved under
+  // another name; a new one takes the name it was saved under.
+  if (takes_target_name) {
+    untitled_ = false;
+    placeholder_name_ = false;
+    p_.window.SetFilePath(target);
+  }
+  p_.window.RedrawStatus();
+  const std::string short_texts = options().ShortTextFileOf(target);
+  if (!short_texts.empty() && short_texts != p_.window.ShortTextFile()) {
+    p_.window.LoadShortTextFile(short_texts);
+  }
+  return true;
+}
+
+bool FileCommands::QuerySave() {
+  const DocumentMarks& marks = p_.document.marks();
+  const char* question = marks.modified         ? kSaveQuestion
+                         : marks.height_changed ? kLinesChangedSaveQuestion
+                         : marks.width_changed  ? kCellsChangedSaveQuestion
+                                                : nullptr;
+  if (!question) return true;
+  switch (p_.messages.Show(
+      {question, p_.window.Title(), MessageIcon::kQuestion, MessageButtons::kYesNoCancel})) {
+    case MessageAnswer::kYes:
+      // A layout change alone leaves no modified mark to tell a cancelled
+      // save from a done one, so the save's own result decides.
+      return Save(SaveDialog::kFileSelect) && !p_.document.marks().modified;
+    case MessageAnswer::kNo:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace rovo

@@ -1,0 +1,44 @@
+#include <filesystem>
+
+#include "rovo/core/files/cmdfile.h"
+#include "rovo/core/files/cmdfile_names.h"
+#include "rovo/core/settings/program_paths.h"
+
+namespace rovo {
+
+void FileCommands::NameUntitled() {
+  untitled_ = true;
+  placeholder_name_ = true;
+  // The program's folder is not the user's to write on this system; the
+  // document folder is where a save without renaming can land.
+  p_.window.SetFilePath(
+      UntitledName(DocumentDataFolder(options()), p_.processes.NextUntitledNumber()));
+}
+
+StartUpOutcome FileCommands::StartUp(const CommandLine& command_line) {
+  if (command_line.kind == CommandLine::Kind::kEmpty && options().ResumeMode() == 0) {
+    const std::string last = options().LastDocumentPath();
+    std::error_code ignored;
+    if (!last.empty() && std::filesystem::is_regular_file(last, ignored) &&
+        !p_.processes.EditorShows(last) && OpenHere(last)) {
+      p_.processes.SetCurrentFolder(FolderOf(last));
+      return StartUpOutcome::kRunning;
+    }
+  }
+  if (command_line.kind == CommandLine::Kind::kFile) {
+    const std::string path = AbsolutePath(command_line.path);
+    if (p_.processes.RaiseEditorWithFile(path)) return StartUpOutcome::kEndProcess;
+    // A path that is not there leaves a new document rather than a window
+    // without a name.
+    if (OpenHere(path)) {
+      if (command_line.page != 0) p_.window.CentreOnLine(command_line.page, command_line.line);
+      p_.processes.SetCurrentFolder(FolderOf(path));
+      return StartUpOutcome::kRunning;
+    }
+  }
+  p_.processes.SetCurrentFolder(ProgramFolder());
+  NameUntitled();
+  return StartUpOutcome::kRunning;
+}
+
+}  // namespace rovo

@@ -1,0 +1,209 @@
+#include "rovo/core/files/tests/cmdfile_fixture.h"
+
+namespace rovo::testing {
+namespace {
+
+using OpenTest = FileCommandsTest;
+
+TEST_F(OpenTest, AFileAnotherEditorShowsRaisesThatEditorAndStartsNothing) {
+  StartUntitled();
+  const std::string book = Book("book.vka");
+  editors.showing.insert(book);
+  chooser.choices.push_back(Files{book});
+  commands.OpenWithChooser();
+  EXPECT_EQ(editors.raised, Files{book});
+  EXPECT_TRUE(editors.started.empty());
+  EXPECT_TRUE(commands.Untitled()) << "the untouched window stays as it was";
+  EXPECT_EQ(window.path, sandbox.File("NewVekaFile1.vka"));
+}
+
+TEST_F(OpenTest, AnUntouchedWindowLoadsTheFileAndOneKeystrokeLaterANewProcessStarts) {
+  StartUntitled();
+  const std::string first = Book("first.vka");
+  chooser.choices.push_back(Files{first});
+  commands.OpenWithChooser();
+  EXPECT_EQ(window.path, first);
+  EXPECT_EQ(Line(1), "CD");
+  EXPECT_TRUE(editors.started.empty());
+  EXPECT_EQ(editors.recent, Files{first});
+
+  // A second fresh window, typed into once.
+  RecordedWindow other_window;
+  BrailleDocument other(options);
+  CatalogRecord other_catalog;
+  FileCommands other_commands({other, other_catalog, messages, chooser, editors, other_window});
+  other_commands.StartUp(ParseCommandLine("-N"));
+  other.InitEmpty();
+  EXPECT_EQ(other_window.path, sandbox.File("NewVekaFile2.vka"));
+  other.PutLine(0, "A", PutHow::kReplace);
+  const std::string second = Book("second.vka");
+  chooser.choices.push_back(Files{second});
+  other_commands.OpenWithChooser();
+  EXPECT_EQ(editors.started, Files{second}) << "the path is the one argument, unquoted";
+  EXPECT_EQ(other_window.path, sandbox.File("NewVekaFile2.vka"));
+}
+
+TEST_F(OpenTest, ChosenFilesOpenInOrderUntilOneIsNotAVkaFile) {
+  StartUntitled();
+  const std::string a = Book("a.vka"), c = Book("c.VKA");
+  chooser.choices.push_back(Files{a, sandbox.File("notes.txt"), c});
+  commands.OpenWithChooser();
+  EXPECT_EQ(window.path, a);
+  EXPECT_TRUE(editors.started.empty()) << "c.VKA comes after the text file";
+
+  chooser.choices.push_back(Files{c, a});
+  commands.OpenWithChooser();
+  EXPECT_EQ(editors.started, Files{c}) << "upper-case extension opens; own file asks";
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, kReloadQuestion);
+  EXPECT_EQ(messages.shown[0].caption, "");
+}
+
+TEST_F(OpenTest, ReopeningTheOwnFileReloadsOnlyOnYes) {
+  const std::string book = Book("book.vka");
+  StartWith(book);
+  TypeLine("ZZ");
+  for (MessageAnswer answer : {MessageAnswer::kNo, MessageAnswer::kYes}) {
+    messages.answers.push_back(answer);
+    chooser.choices.push_back(Files{book});
+    commands.OpenWithChooser();
+    EXPECT_EQ(Line(0), answer == MessageAnswer::kYes ? "AB" : "ZZ");
+  }
+  EXPECT_TRUE(editors.started.empty());
+  EXPECT_TRUE(editors.raised.empty());
+}
+
+TEST_F(OpenTest, TheOpenDialogStartsInTheDataFolderOrTheFilesFolder) {
+  StartUntitled();
+  commands.OpenWithChooser();
+  StartWith(Book("book.vka"));
+  commands.OpenWithChooser();
+  ASSERT_EQ(chooser.calls.size(), 2u);
+  EXPECT_EQ(chooser.calls[0].mode, 0);
+  EXPECT_EQ(chooser.calls[0].initial_path, sandbox.File(""));
+  EXPECT_EQ(chooser.calls[1].initial_path, sandbox.File(""));
+  EXPECT_EQ(options.LastDocumentPath(), sandbox.File("book.vka"))
+      << "a titled window remembers its file before the dialog";
+}
+
+TEST_F(OpenTest, RecentFilesAskOnlyWhenTheOwnFileIsModified) {
+  const std::string book = Book("book.vka"), other = Book("other.vka");
+  StartWith(book);
+  editors.recent = {book, other};
+  editors.showing.insert(book);  // this window's own title
+
+  commands.OpenRecent(0);
+  EXPECT_EQ(editors.raised, Files{book}) << "unmodified: the window is just raised";
+  commands.OpenRecent(1);
+  EXPECT_EQ(editors.started, Files{other});
+  commands.OpenRecent(3);
+  EXPECT_EQ(editors.started.size(), 1u) << "an empty entry opens nothing";
+
+  TypeLine("ZZ");
+  editors.recent = {book, other};
+  messages.answers.push_back(MessageAnswer::kYes);
+  commands.OpenRecent(0);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, kReloadQuestion);
+  EXPECT_EQ(Line(0), "AB");
+}
+
+TEST_F(OpenTest, DroppedFilesWithTheDocumentExtensionAreDispatched) {
+  StartUntitled();
+  const std::string a = Book("a.vka"), b = Book("b.vka");
+  commands.OpenDropped({sandbox.File("x.VKA"), a, sandbox.File("notes.txt"), b});
+  EXPECT_EQ(window.path, a) << "the extension is compared letter for letter";
+  EXPECT_EQ(editors.started, Files{b});
+}
+
+TEST_F(OpenTest, AMissingFileIsReportedAndTheWindowStaysUntouched) {
+  StartUntitled();
+  const std::string missing = sandbox.File("gone.vka");
+  chooser.choices.push_back(Files{missing});
+  commands.OpenWithChooser();
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, std::string(kFileNotFoundText) + missing);
+  EXPECT_EQ(messages.shown[0].icon, MessageIcon::kInformation);
+  EXPECT_EQ(messages.shown[0].caption, "ろーぼ V1.04－" + sandbox.File("NewVekaFile1.vka"));
+  EXPECT_TRUE(commands.Untitled());
+  EXPECT_TRUE(editors.recent.empty());
+}
+
+TEST_F(OpenTest, AnUnreadableFileLeavesAnEmptyDocumentNotThePreviousOne) {
+  const std::string book = Book("book.vka");
+  StartWith(book);
+  const std::string broken = sandbox.File("broken.vka");
+  std::ofstream(broken) << "short";
+  EXPECT_TRUE(commands.OpenHere(broken));
+  EXPECT_EQ(window.path, broken);
+  EXPECT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(document.LineCount(), 3u);
+  EXPECT_EQ(Line(0), "  ") << "the old book's lines must not be saved over the new name";
+}
+
+TEST_F(OpenTest, TheRememberedPositionComesBackWhenItFitsTheBook) {
+  struct Case {
+    DocumentPosition stored;
+    DocumentPosition shown;
+  } cases[] = {
+      {{2, 5, 1}, {2, 5, 1}},   // fits
+      {{6, 0, 0}, {0, 0, 1}},   // top line past the end
+      {{4, 3, 3}, {0, 0, 1}},   // caret row past the end
+      {{-1, 0, 0}, {0, 0, 1}},  // damaged settings
+  };
+  Files lines(6, "AB");
+  const std::string book = Book("book.vka", lines);
+  for (const Case& c : cases) {
+    options.SetPosition(book, c.stored);
+    commands.OpenHere(book);
+    EXPECT_EQ(document.GetTopLine(), size_t(c.shown.top_line)) << c.stored.top_line;
+    EXPECT_EQ(document.CursorColumn(), unsigned(c.shown.caret_column));
+    EXPECT_EQ(document.CursorRow(), unsigned(c.shown.caret_row));
+    DocumentPosition kept;
+    options.Position(book, kept);
+    EXPECT_EQ(kept.top_line, c.shown.top_line) << "a bad position is stored back mended";
+  }
+}
+
+TEST_F(OpenTest, RememberFileStateKeepsTheLastFileAndItsPlace) {
+  const std::string book = Book("book.vka", Files(10, "AB"));
+  StartWith(book);
+  document.SetTopLine(4);
+  document.SetCaret(7, 2);
+  commands.RememberFileState();
+  EXPECT_EQ(options.LastDocumentPath(), book);
+  DocumentPosition pos;
+  ASSERT_TRUE(options.Position(book, pos));
+  EXPECT_EQ(pos.top_line, 4);
+  EXPECT_EQ(pos.caret_column, 7);
+  EXPECT_EQ(pos.caret_row, 2);
+
+  options.SetResumeMode(2);
+  commands.OpenHere(book);
+  EXPECT_EQ(document.GetTopLine(), 0u) << "resume setting 2 starts at the top";
+}
+
+TEST_F(OpenTest, AnUntitledWindowLeavesNoFileStateBehind) {
+  StartUntitled();
+  TypeLine("AB");
+  commands.RememberFileState();
+  EXPECT_EQ(options.LastDocumentPath(), "");
+}
+
+TEST_F(OpenTest, NewAlwaysStartsAnotherEditor) {
+  const std::string book = Book("book.vka");
+  StartWith(book);
+  commands.New();
+  EXPECT_EQ(editors.started, Files{"-N"});
+  EXPECT_EQ(window.path, book);
+}
+
+TEST_F(OpenTest, TheStandardDialogOpensOnlyVkaFiles) {
+  StartUntitled();
+  chooser.standard = {sandbox.File("notes.txt"), std::nullopt, Book("book.Vka")};
+  for (int i = 0; i < 3; ++i) commands.OpenWithStandardDialog();
+  EXPECT_EQ(window.path, sandbox.File("book.Vka"));
+}
+
+}  // namespace
+}  // namespace rovo::testing

@@ -1,0 +1,153 @@
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "rovo/core/files/cmdfile_names.h"
+#include "rovo/core/files/tests/cmdfile_fixture.h"
+#include "rovo/core/settings/program_paths.h"
+
+namespace rovo::testing {
+namespace {
+
+TEST(CommandLine, FormsAndQuotes) {
+  using K = CommandLine::Kind;
+  struct Case {
+    const char* text;
+    K kind;
+    const char* path;
+    int page, line;
+  } cases[] = {
+      {"", K::kEmpty, "", 0, 0},
+      {"  ", K::kEmpty, "", 0, 0},
+      {"-N", K::kNew, "", 0, 0},
+      {"-anything", K::kNew, "", 0, 0},
+      {"/d/book.vka", K::kFile, "/d/book.vka", 0, 0},
+      {"/d/my book.vka", K::kFile, "/d/my book.vka", 0, 0},
+      {"\"/d/my book.vka\"", K::kFile, "/d/my book.vka", 0, 0},
+      {"/d/book.vka,3,5", K::kFile, "/d/book.vka", 3, 5},
+      {"\"/d/my book.vka\",3,5", K::kFile, "/d/my book.vka", 3, 5},
+      {"\"/d/book.vka,3,5\"", K::kFile, "/d/book.vka", 3, 5},
+      {"/d/book.vka,x,y", K::kFile, "/d/book.vka", 0, 0},
+  };
+  for (const Case& c : cases) {
+    CommandLine parsed = ParseCommandLine(c.text);
+    EXPECT_EQ(parsed.kind, c.kind) << c.text;
+    EXPECT_EQ(parsed.path, c.path) << c.text;
+    EXPECT_EQ(parsed.page, c.page) << c.text;
+    EXPECT_EQ(parsed.line, c.line) << c.text;
+  }
+  EXPECT_EQ(JoinArguments({"/d/my", "book.vka"}), "/d/my book.vka");
+}
+
+using StartUpTest = FileCommandsTest;
+
+TEST_F(StartUpTest, PathPageAndLineOpenTheFileAndCentreTheLine) {
+  const std::string book = Book("book.vka", Files(80, "AB"));
+  EXPECT_EQ(commands.StartUp(ParseCommandLine(book + ",3,5")), StartUpOutcome::kRunning);
+  EXPECT_EQ(window.path, book);
+  EXPECT_EQ(window.centred, std::make_pair(3, 5));
+  EXPECT_EQ(editors.current_folder, FolderOf(book));
+  EXPECT_FALSE(commands.Untitled());
+}
+
+TEST_F(StartUpTest, AFileAnotherEditorShowsRaisesItAndEndsThisProcess) {
+  const std::string book = Book("book.vka");
+  editors.showing.insert(book);
+  EXPECT_EQ(commands.StartUp(ParseCommandLine(book)), StartUpOutcome::kEndProcess);
+  EXPECT_EQ(editors.raised, Files{book});
+  EXPECT_EQ(window.path, "");
+}
+
+TEST_F(StartUpTest, ARelativePathIsFoundFromTheCurrentFolder) {
+  const std::string book = Book("book.vka");
+  const auto before = std::filesystem::current_path();
+  std::filesystem::current_path(sandbox.File(""));
+  commands.StartUp(ParseCommandLine("book.vka"));
+  std::filesystem::current_path(before);
+  EXPECT_EQ(window.path, book);
+}
+
+TEST_F(StartUpTest, AMissingFileLeavesANamedNewDocument) {
+  commands.StartUp(ParseCommandLine(sandbox.File("gone.vka")));
+  EXPECT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(window.path, sandbox.File("NewVekaFile1.vka"));
+  EXPECT_TRUE(commands.Untitled());
+}
+
+TEST_F(StartUpTest, AnEmptyCommandLineReopensTheLastFileOnlyWhenResumingAndFree) {
+  const std::string last = Book("last.vka");
+  options.SetLastDocumentPath(last);
+  struct Case {
+    int resume;
+    bool shown_elsewhere;
+    bool reopened;
+  } cases[] = {{0, false, true}, {1, false, false}, {0, true, false}};
+  for (const Case& c : cases) {
+    options.SetResumeMode(c.resume);
+    editors.showing.clear();
+    if (c.shown_elsewhere) editors.showing.insert(last);
+    window.path.clear();
+    commands.StartUp(ParseCommandLine(""));
+    EXPECT_EQ(window.path == last, c.reopened) << c.resume << c.shown_elsewhere;
+    EXPECT_TRUE(editors.raised.empty());
+  }
+  options.SetLastDocumentPath(sandbox.File("gone.vka"));
+  options.SetResumeMode(0);
+  commands.StartUp(ParseCommandLine(""));
+  EXPECT_TRUE(commands.Untitled());
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(StartUpTest, UntitledDocumentsAreNumberedFromTheSharedCounter) {
+  editors.next_untitled = 7;
+  StartUntitled();
+  EXPECT_EQ(window.path, sandbox.File("NewVekaFile7.vka"));
+  options.SetDataFolder("");
+  StartUntitled();
+  EXPECT_EQ(window.path, DefaultDataFolder() + "NewVekaFile8.vka");
+  EXPECT_TRUE(commands.Untitled());
+}
+
+TEST(FileCommandNames, PrintCopyAndStartFailures) {
+  std::tm t{};
+  t.tm_year = 2024 - 1900;
+  t.tm_mon = 0;
+  t.tm_mday = 9;
+  t.tm_hour = 7;
+  t.tm_min = 5;
+  t.tm_sec = 3;
+  EXPECT_EQ(PrintCopyPath(t), ProgramFolder() + "_TmpVka20240109070503.vka");
+
+  struct Case {
+    int code;
+    const char* text;
+  } cases[] = {
+      {0, "システムのメモリが足りない可能性があります。"},
+      {2, "ROREREVが見つかりませんでした。"},
+      {3, "パスが見つかりませんでした。"},
+      {4, "オープンしているファイルが多すぎます。"},
+      {8, "メモリ不足のためROREREVを起動できませんでした。"},
+      {11, "ROREREVが見つかりませんでした。"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(StartFailureText(c.code, "ROREREV"), c.text) << c.code;
+}
+
+TEST(SpawnProgram, ArgumentsReachTheProgramWholeAndNoShellReadsThem) {
+  Sandbox sandbox;
+  const std::string odd = sandbox.File("a b; touch \"$HOME\" `x`.vka");
+  platform::SpawnResult started = platform::SpawnProgram("/usr/bin/touch", {odd});
+  ASSERT_TRUE(started.started());
+  EXPECT_GT(StartResultCode(started), 31);
+  for (int i = 0; i < 200 && !std::filesystem::exists(odd); ++i) usleep(10000);
+  EXPECT_TRUE(std::filesystem::exists(odd));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(sandbox.File("")),
+                          std::filesystem::directory_iterator()),
+            1);
+
+  platform::SpawnResult missing = platform::SpawnProgram(sandbox.File("no-such-program"), {});
+  EXPECT_FALSE(missing.started());
+  EXPECT_EQ(StartResultCode(missing), 2);
+}
+
+}  // namespace
+}  // namespace rovo::testing
