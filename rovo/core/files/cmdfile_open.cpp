@@ -76,8 +76,8 @@ void FileCommands::DispatchOpen(const std::string& path) {
 
 void FileCommands::RememberFileState() {
   // An untitled name was never written: there is nothing to come back to.
-  if (Untitled() || placeholder_name_) return;
   const std::string path = p_.window.FilePath();
+  if (Untitled() || placeholder_name_ || path.empty()) return;
   options().SetLastDocumentPath(path);
   const std::string short_texts = p_.window.ShortTextFile();
   if (!short_texts.empty()) options().SetShortTextFileOf(path, short_texts);

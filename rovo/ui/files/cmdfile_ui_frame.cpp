@@ -1,0 +1,155 @@
+#include "rovo/ui/files/cmdfile_ui_frame.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
+
+#include "pindor.h"
+
+#include "platform/window_bus/window_bus.h"
+#include "rovo/core/files/cmdfile_processes.h"
+#include "rovo/core/settings/program_paths.h"
+#include "rovo/core/window/recent_file_list.h"
+#include "rovo/core/window/shared_window_list.h"
+#include "rovo/ui/editor/editor_frame.h"
+#include "rovo/ui/files/cmdfile_ui_chooser.h"
+#include "rovo/ui/qt_message_host.h"
+
+namespace rovo::ui {
+
+class FrameFileCommands::Window : public FileWindow {
+ public:
+  explicit Window(EditorFrame& frame) : frame_(frame) {}
+  std::string FilePath() override { return frame_.file_path(); }
+  void SetFilePath(const std::string& path) override { frame_.SetFilePath(path); }
+  std::string Title() override { return frame_.windowTitle().toStdString(); }
+  void ResetEditorState() override { frame_.translator().ResetState(); }
+  void RedrawStatus() override { frame_.screen().UpdateTitle(); }
+  void RedrawScreen() override {
+    frame_.screen().DocumentSetUp();
+    frame_.screen().UpdateScrollRange();
+    frame_.screen().SetThumbToTopLine();
+    frame_.Repaint();
+    frame_.screen().PlaceCaret();
+  }
+  void CentreOnLine(int page, int line) override { frame_.screen().CentreOnLine(page, line); }
+
+ private:
+  EditorFrame& frame_;
+};
+
+FrameFileCommands::FrameFileCommands(EditorFrame& frame, std::string command_line)
+    : frame_(frame), command_line_(std::move(command_line)) {
+  // The dialog lives hidden from here to the end, keeping its layout.
+  PindorInitialize();
+  messages_ = std::make_unique<QtMessageHost>(&frame);
+  chooser_ = std::make_unique<QtFileChooser>(&frame, frame.options());
+  bus_ = std::make_unique<platform::WindowBus>();
+  windows_ = std::make_unique<SharedWindowList>();
+  if (!windows_->Open()) windows_.reset();
+  recent_ = std::make_unique<RecentFileList>();
+  if (!recent_->Open(frame.options())) recent_.reset();
+  processes_ = std::make_unique<BusEditorProcesses>(*bus_, windows_.get(), recent_.get());
+  window_ = std::make_unique<Window>(frame);
+  commands_ = std::make_unique<FileCommands>(FileCommandParts{
+      frame.document(), frame.catalog(), *messages_, *chooser_, *processes_, *window_});
+
+  for (int id : {57600, 57601, 57603, 57665, 40140}) {
+    frame.SetCommandHandler(id, [this, id] { RunMenuCommand(id); });
+  }
+  frame.setAcceptDrops(true);
+  frame.installEventFilter(this);
+  frame.client().installEventFilter(this);
+}
+
+FrameFileCommands::~FrameFileCommands() {
+  frame_.removeEventFilter(this);
+  frame_.client().removeEventFilter(this);
+  PindorTerminate();
+}
+
+bool FrameFileCommands::RunMenuCommand(int id) {
+  FileCommands& c = *commands_;
+  switch (id) {
+    case 57600:
+      c.New();
+      break;
+    case 57601:
+      c.OpenWithChooser();
+      break;
+    case 40117:
+      c.OpenWithStandardDialog();
+      break;
+    case 40051:
+    case 40052:
+    case 40053:
+    case 40054:
+      c.OpenRecent(id - 40051);
+      break;
+    case 57603:
+      c.Save(SaveDialog::kFileSelect);
+      break;
+    case 40118:
+      c.Save(SaveDialog::kStandard);
+      break;
+    case 57665:
+    case 40140:
+      frame_.close();
+      break;
+    default:
+      return false;
+  }
+  return true;
+}
+
+void FrameFileCommands::StartUp() {
+  if (commands_->StartUp(ParseCommandLine(command_line_)) == StartUpOutcome::kEndProcess) {
+    QCoreApplication::exit(0);
+  }
+}
+
+bool FrameFileCommands::CloseRequested() {
+  if (!commands_->QuerySave()) return false;
+  commands_->RememberFileState();
+  if (recent_ && windows_ && windows_->WindowCount() <= 1) recent_->WriteBack(frame_.options());
+  return true;
+}
+
+bool FrameFileCommands::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Paint:
+      if (watched == &frame_.client() && !started_) {
+        started_ = true;
+        // After this paint has drawn the empty document.
+        QTimer::singleShot(0, this, [this] { StartUp(); });
+      }
+      break;
+    case QEvent::Close:
+      if (watched == &frame_ && !CloseRequested()) {
+        event->ignore();
+        return true;
+      }
+      break;
+    case QEvent::DragEnter: {
+      auto* drag = static_cast<QDragEnterEvent*>(event);
+      if (drag->mimeData()->hasUrls()) drag->acceptProposedAction();
+      return drag->isAccepted();
+    }
+    case QEvent::Drop: {
+      std::vector<std::string> files;
+      for (const QUrl& url : static_cast<QDropEvent*>(event)->mimeData()->urls()) {
+        if (url.isLocalFile()) files.push_back(url.toLocalFile().toStdString());
+      }
+      commands_->OpenDropped(files);
+      return true;
+    }
+    default:
+      break;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace rovo::ui
