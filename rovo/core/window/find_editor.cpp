@@ -9,26 +9,20 @@ const std::string& EditorDisplayName() {
   return name;
 }
 
-std::string SjisUpper(const std::string& s) {
-  std::string out = s;
-  for (size_t i = 0; i < out.size(); ++i) {
-    if (platform::IsSjisLeadByte(static_cast<unsigned char>(out[i]))) {
-      ++i;
-    } else if (out[i] >= 'a' && out[i] <= 'z') {
-      out[i] = static_cast<char>(out[i] - 'a' + 'A');
-    }
-  }
-  return out;
+bool TitleShowsFile(const std::string& title, const std::string& path) {
+  // The path is the title's last field, after the modified mark ("*" or " ").
+  // Matching it anywhere would take "/home/u/a.vka" for "/mnt/home/u/a.vka",
+  // and Linux file names differ by case, so the match is exact.
+  if (path.empty() || !title.starts_with(EditorDisplayName()) || !title.ends_with(path))
+    return false;
+  size_t start = title.size() - path.size();
+  return start > 0 && (title[start - 1] == ' ' || title[start - 1] == '*');
 }
 
 std::optional<platform::WindowId> FindEditorWithFile(platform::WindowBus& bus,
                                                      const std::string& path) {
-  const std::string name = SjisUpper(EditorDisplayName());
-  const std::string wanted = SjisUpper(path);
   for (const platform::WindowInfo& window : bus.Windows()) {
-    if (window.title.empty()) continue;
-    std::string title = SjisUpper(window.title);
-    if (title.starts_with(name) && title.find(wanted) != std::string::npos) return window.id;
+    if (TitleShowsFile(window.title, path)) return window.id;
   }
   return std::nullopt;
 }

@@ -12,12 +12,12 @@ namespace rovo {
 // The program's display name, Shift-JIS, as titles carry it.
 const std::string& EditorDisplayName();
 
-// The first window in window order whose title is not empty, begins with
-// the display name and contains `path`, compared in upper case.
+// True when an editor's title (Shift-JIS) names `path` as its file.
+bool TitleShowsFile(const std::string& title, const std::string& path);
+
+// The first window in window order whose title begins with the display name
+// and ends with `path` as its own field.
 std::optional<platform::WindowId> FindEditorWithFile(platform::WindowBus& bus,
                                                      const std::string& path);
-
-// ASCII letters in upper case; two-byte Shift-JIS characters kept as they are.
-std::string SjisUpper(const std::string& s);
 
 }  // namespace rovo

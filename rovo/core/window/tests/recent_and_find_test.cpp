@@ -61,37 +61,27 @@ TEST(RecentFileListTest, FirstEditorReadsTheStoreAndTheLastWritesItBack) {
   EXPECT_TRUE(second.Close());
 }
 
-TEST(FindEditorTest, MatchesTitlesThatBeginWithTheDisplayNameAndContainThePath) {
+TEST(FindEditorTest, FindsTheEditorWhoseTitleEndsWithThePath) {
   testing::Sandbox sandbox;
   platform::WindowBus bus;
-  const std::string name = platform::Utf8ToSjis("ろーぼ");
+  const std::string name = platform::Utf8ToSjis("ろーぼ V1.04－");
   auto other = bus.Register(platform::Utf8ToSjis("メモ帳 ") + "/home/u/a.vka", "Other");
   auto empty = bus.Register("", "AfxFrameOrView42sd");
-  auto editor = bus.Register(name + " [1:1] " + "/Home/U/a.VKA", "AfxFrameOrView42sd");
+  auto elsewhere = bus.Register(name + "  1P *" + "/mnt/home/u/a.vka", "AfxFrameOrView42sd");
+  auto editor = bus.Register(name + "  1P  " + "/home/u/a.vka", "AfxFrameOrView42sd");
   struct Case {
     std::string path;
-    bool found;
+    std::optional<platform::WindowId> found;
   };
   const Case cases[] = {
-      {"/home/u/a.vka", true},
-      {"/HOME/U/A.VKA", true},
-      {"/home/u/b.vka", false},
-      {"", true},
+      {"/home/u/a.vka", editor->id()}, {"/mnt/home/u/a.vka", elsewhere->id()},
+      {"/u/a.vka", std::nullopt},       // only a tail of another path
+      {"/HOME/U/A.VKA", std::nullopt},  // another file on a case-sensitive disk
+      {"/home/u/b.vka", std::nullopt}, {"", std::nullopt},
   };
-  for (const Case& c : cases) {
-    auto found = FindEditorWithFile(bus, c.path);
-    EXPECT_EQ(found.has_value(), c.found) << c.path;
-    if (found) {
-      EXPECT_EQ(*found, editor->id()) << c.path;
-    }
-  }
+  for (const Case& c : cases) EXPECT_EQ(FindEditorWithFile(bus, c.path), c.found) << c.path;
   editor.reset();
   EXPECT_FALSE(FindEditorWithFile(bus, "/home/u/a.vka"));
-}
-
-TEST(FindEditorTest, UpperCaseLeavesTwoByteCharactersAlone) {
-  // 0x82 0x61 is a full-width letter whose trail byte is an ASCII "a".
-  EXPECT_EQ(SjisUpper("ab\x82\x61z"), "AB\x82\x61Z");
 }
 
 }  // namespace
