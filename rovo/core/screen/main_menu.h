@@ -1,0 +1,37 @@
+// The editor window's menu bar as data: menus in their positions (the edit
+// menu is position 1, the speech menu 6, the window menu 7) and items with
+// the command numbers and texts the Parts give. The window builds its menus
+// from this table; an item whose command is not built yet stays disabled.
+#pragma once
+
+#include <span>
+
+namespace rovo::screen {
+
+struct MenuItem {
+  int id;            // command number; 0 for a separator
+  const char* text;  // UTF-8; "\t" separates the key shown at the right
+};
+
+struct Menu {
+  const char* title;
+  std::span<const MenuItem> items;
+};
+
+std::span<const Menu> MainMenu();
+
+// Menu command numbers the window itself serves.
+inline constexpr int kCommandKanaDisplay = 40011;
+inline constexpr int kCommandBrailleDisplay = 40012;
+inline constexpr int kCommandConvex = 40126;
+inline constexpr int kCommandConcave = 40127;
+// The colour dialog (dialog 144); the Parts give it no menu number, this one
+// is free.
+inline constexpr int kCommandColourDialog = 40158;
+// Window menu: 40146..40155 are the listed windows.
+inline constexpr int kFirstWindowItem = 40146;
+
+inline constexpr int kSpeechMenuPosition = 6;
+inline constexpr int kWindowMenuPosition = 7;
+
+}  // namespace rovo::screen

@@ -1,0 +1,367 @@
+#include "rovo/ui/editor/editor_frame.h"
+
+#include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QScrollBar>
+
+#include "platform/codec.h"
+#include "platform/window_bus/qt/qt_bus_receiver.h"
+#include "platform/window_bus/window_bus.h"
+#include "rovo/core/document/rovomain.h"
+#include "rovo/core/screen/main_menu.h"
+#include "rovo/core/settings/program_paths.h"
+#include "rovo/ui/editor/dlgcolor.h"
+#include "rovo/ui/qt_message_host.h"
+
+namespace rovo::ui {
+
+EditorFrame::Settings::Settings() {
+  store.Initialise(ProgramPath());
+}
+EditorFrame::Settings::~Settings() {
+  store.Terminate();
+}
+
+// The start-up order: title stem, settings, the "all pages"
+// flags, the document and its translator, input method and follow level, a
+// first estimate of the screen rows, then the window in its rectangle.
+EditorFrame::EditorFrame(Setup setup)
+    : title_stem_(TitleStem()),
+      settings_(),
+      insert_all_pages_(settings_.store.InsertAllPages()),
+      write_out_all_pages_(settings_.store.WriteOutAllPages()),
+      delete_all_pages_(settings_.store.DeleteAllPages()),
+      document_(settings_.store),
+      translator_(settings_.store) {
+  OptionStore& options = settings_.store;
+  options.SetDocument(&document_);
+  document_.SetInputMethod(options.KeyInputMethod());
+  document_.SetFollowLevel(options.FollowLevel());
+  options.SetScreenRows(options.LinesPerPage());
+
+  setWindowTitle(QString::fromStdString(title_stem_));
+  auto* central = new QWidget(this);
+  auto* layout = new QHBoxLayout(central);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  client_ = new ScreenWidget(painter_, central);
+  scroll_bar_ = new QScrollBar(Qt::Vertical, central);
+  scroll_bar_->setFocusPolicy(Qt::NoFocus);
+  layout->addWidget(client_, 1);
+  layout->addWidget(scroll_bar_);
+  setCentralWidget(central);
+
+  screen::ScreenSources sources;
+  sources.labels = [this](screen::HeldModifiers held, int key) { return labels_(held, key); };
+  sources.kana_lock = [this]() -> std::optional<bool> {
+    return kana_lock_ ? kana_lock_() : std::nullopt;
+  };
+  sources.file_path = [this] { return file_path_; };
+  screen_ = std::make_unique<screen::EditorScreen>(document_, translator_, options, *client_,
+                                                   std::move(sources));
+  // The creation message: the text font measured, cell spacing 1.
+  screen_->Create(painter_.measures());
+  client_->SetScreen(screen_.get());
+  client_->on_title = [this](const std::string& title) { ShowTitle(title); };
+  client_->on_full_paint = [this] { RefreshFunctionKeyBands(); };
+  ConnectScrollBar();
+  BuildMenus();
+  client_->setFocus();
+
+  const Rect rect = options.WindowRect();
+  if (rect.right > rect.left && rect.bottom > rect.top) {
+    setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+  }
+  if (setup.register_window) JoinWindowList();
+
+  // The function-key bands follow the modifier keys whenever the event
+  // queue runs dry.
+  if (auto* dispatcher = QAbstractEventDispatcher::instance()) {
+    idle_ = connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
+                    [this] { RefreshFunctionKeyBands(); });
+  }
+}
+
+EditorFrame::~EditorFrame() {
+  disconnect(idle_);
+  client_->SetScreen(nullptr);
+  receiver_.reset();
+  bus_window_.reset();
+  if (in_window_list_) {
+    window_list_->UnregisterWindow();
+    window_list_->Close();
+  }
+}
+
+void EditorFrame::JoinWindowList() {
+  window_list_ = std::make_unique<SharedWindowList>();
+  const bool list_open = window_list_->Open();
+  bus_ = std::make_unique<platform::WindowBus>();
+  bus_window_ = bus_->Register(platform::Utf8ToSjis(title_stem_), kFrameClass);
+  if (!bus_window_) return;
+  receiver_ = std::make_unique<platform::QtBusReceiver>(
+      *bus_window_, [this](const platform::WindowMessage& m) { ReceiveMessage(m.message); });
+  if (!list_open) return;
+  switch (window_list_->RegisterWindow(bus_window_->id())) {
+    case SharedWindowList::Registration::kRegistered:
+      in_window_list_ = true;
+      break;
+    case SharedWindowList::Registration::kAlone:
+      break;
+    case SharedWindowList::Registration::kFull: {
+      QtMessageHost messages(this);
+      messages.Show({kWindowListFullText});
+      refused_ = true;
+      break;
+    }
+  }
+}
+
+void EditorFrame::ReceiveMessage(uint32_t message) {
+  // The other messages belong to the window-life commands.
+  if (message == platform::kRaiseMessage) {
+    show();
+    raise();
+    activateWindow();
+  } else if (message == platform::kCloseMessage) {
+    close();
+  }
+}
+
+void EditorFrame::ShowTitle(const std::string& title) {
+  setWindowTitle(QString::fromStdString(title));
+  if (bus_window_) bus_window_->SetTitle(platform::Utf8ToSjis(title));
+}
+
+void EditorFrame::SetFilePath(const std::string& path) {
+  file_path_ = path;
+  if (in_window_list_) window_list_->SetWindowPath(platform::Utf8ToSjis(path));
+  screen_->UpdateTitle();
+}
+
+void EditorFrame::SetUpEmptyDocument() {
+  document_.ResetView();
+  document_.InitEmpty();
+  document_set_up_ = true;
+  screen_->DocumentSetUp();
+  client_->RepaintAll();
+}
+
+bool EditorFrame::OpenFile(const std::string& path) {
+  QtMessageHost messages(this);
+  if (!LoadDocument(path, document_, catalog_, messages)) return false;
+  document_.ResetView();
+  translator_.ResetState();
+  document_set_up_ = true;
+  SetFilePath(path);
+  screen_->DocumentSetUp();
+  client_->RepaintAll();
+  return true;
+}
+
+void EditorFrame::Repaint() {
+  screen_->EraseScreen();
+  screen_->RedrawScreen();
+  RefreshFunctionKeyBands();
+}
+
+void EditorFrame::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!document_set_up_) SetUpEmptyDocument();
+}
+
+void EditorFrame::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && bus_window_) {
+    bus_window_->Activate();
+  }
+}
+
+// Function-key bands -------------------------------------------------------
+
+void EditorFrame::SetFunctionKeyLabels(screen::FunctionKeyLabels labels) {
+  labels_ = labels ? std::move(labels) : screen::NoFunctionKeyLabels;
+}
+
+void EditorFrame::SetKanaLockSource(std::function<std::optional<bool>()> source) {
+  kana_lock_ = std::move(source);
+  screen_->UpdateTitle();
+}
+
+void EditorFrame::RefreshFunctionKeyBands() {
+  if (client_->image().isNull()) return;
+  const Qt::KeyboardModifiers held = QGuiApplication::keyboardModifiers();
+  screen_->RefreshFunctionKeyBands(held & Qt::ControlModifier ? screen::HeldModifiers::kCtrl
+                                   : held & Qt::ShiftModifier ? screen::HeldModifiers::kShift
+                                                              : screen::HeldModifiers::kNone);
+}
+
+// Scroll bar ------------------------------------------------------------------
+
+void EditorFrame::ConnectScrollBar() {
+  scroll_bar_->setTracking(false);
+  scroll_bar_->setRange(0, 0);
+  client_->on_scroll_range = [this](int maximum) {
+    const QSignalBlocker quiet(scroll_bar_);
+    scroll_bar_->setRange(0, maximum);
+    scroll_bar_->setPageStep(std::max(settings_.store.ScreenRows(), 1));
+  };
+  client_->on_scroll_position = [this](int position) {
+    const QSignalBlocker quiet(scroll_bar_);
+    scroll_bar_->setValue(position);
+  };
+  client_->on_wheel = [this](int lines) {
+    for (int i = 0; i < std::abs(lines); ++i) {
+      if (lines < 0)
+        screen_->ScrollLineUp();
+      else
+        screen_->ScrollLineDown();
+    }
+  };
+  connect(scroll_bar_, &QScrollBar::actionTriggered, this, [this](int action) {
+    switch (action) {
+      case QAbstractSlider::SliderSingleStepSub:
+        screen_->ScrollLineUp();
+        break;
+      case QAbstractSlider::SliderSingleStepAdd:
+        screen_->ScrollLineDown();
+        break;
+      case QAbstractSlider::SliderPageStepSub:
+        screen_->ScrollPageUp();
+        break;
+      case QAbstractSlider::SliderPageStepAdd:
+        screen_->ScrollPageDown();
+        break;
+      default:
+        return;  // thumb tracking is ignored; its release arrives below
+    }
+    scroll_bar_->setSliderPosition(static_cast<int>(document_.GetTopLine()));
+  });
+  connect(scroll_bar_, &QScrollBar::valueChanged, this, [this](int value) {
+    if (value != static_cast<int>(document_.GetTopLine())) screen_->ScrollToThumb(value);
+  });
+}
+
+void EditorFrame::ContinuousScroll(bool towards_end) {
+  for (int run = 0; run < 2; ++run) {
+    screen_->ScrollContinuously(towards_end, [this] { return TakeWaitingKey(); });
+  }
+  // Keys typed during the runs reach the window afterwards, in order.
+  for (auto& [receiver, event] : later_keys_) {
+    if (receiver) QCoreApplication::postEvent(receiver, event.release());
+  }
+  later_keys_.clear();
+}
+
+bool EditorFrame::TakeWaitingKey() {
+  if (!later_keys_.empty()) {
+    later_keys_.pop_front();
+    return true;
+  }
+  key_waiting_ = false;
+  polling_keys_ = true;
+  qApp->installEventFilter(this);
+  QCoreApplication::processEvents();
+  qApp->removeEventFilter(this);
+  polling_keys_ = false;
+  return key_waiting_;
+}
+
+bool EditorFrame::eventFilter(QObject* watched, QEvent* event) {
+  if (polling_keys_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+    // The first key is taken from the queue; the ones behind it wait.
+    if (key_waiting_) later_keys_.emplace_back(watched, event->clone());
+    key_waiting_ = true;
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+// Menus -----------------------------------------------------------------------
+
+void EditorFrame::BuildMenus() {
+  for (const screen::Menu& menu : screen::MainMenu()) {
+    QMenu* qmenu = menuBar()->addMenu(QString::fromUtf8(menu.title));
+    if (menuBar()->actions().size() == 2) edit_menu_ = qmenu;  // position 1
+    for (const screen::MenuItem& item : menu.items) {
+      if (item.id == 0) {
+        qmenu->addSeparator();
+        continue;
+      }
+      QAction* action = qmenu->addAction(QString::fromUtf8(item.text));
+      action->setData(item.id);
+      action->setEnabled(false);
+      actions_[item.id] = action;
+      connect(action, &QAction::triggered, this, [this, id = item.id] {
+        if (auto h = handlers_.find(id); h != handlers_.end()) h->second();
+      });
+    }
+  }
+  connect(edit_menu_, &QMenu::aboutToShow, this, [this] { UpdateEditMenu(); });
+  for (int id :
+       {screen::kCommandBrailleDisplay, screen::kCommandKanaDisplay, 40000, 40001, 40014, 40013,
+        screen::kCommandConvex, screen::kCommandConcave, 40017, 40018, 40019, 40020}) {
+    actions_[id]->setCheckable(true);
+  }
+  SetCommandHandler(screen::kCommandBrailleDisplay, [this] { SetDisplayFormat(0); });
+  SetCommandHandler(screen::kCommandKanaDisplay, [this] { SetDisplayFormat(1); });
+  SetCommandHandler(screen::kCommandConvex, [this] { SetConcaveDisplay(0); });
+  SetCommandHandler(screen::kCommandConcave, [this] { SetConcaveDisplay(1); });
+  SetCommandHandler(screen::kCommandColourDialog, [this] { ChooseColourScheme(); });
+}
+
+void EditorFrame::UpdateEditMenu() {
+  // Menu state: check marks by the display format, the input
+  // method and the concave display.
+  OptionStore& options = settings_.store;
+  const int format_items[] = {40012, 40011, 40000, 40001, 40014, 40013};
+  const int format = options.DisplayFormat();
+  for (int value = 0; value < 6; ++value)
+    actions_[format_items[value]]->setChecked(value == format);
+  const int method_items[] = {40020, 40018, 40017, 40019};
+  for (int method = 0; method < 4; ++method) {
+    actions_[method_items[method]]->setChecked(document_.InputMethod() == method);
+  }
+  actions_[screen::kCommandConvex]->setChecked(options.ConcaveDisplay() != 1);
+  actions_[screen::kCommandConcave]->setChecked(options.ConcaveDisplay() == 1);
+}
+
+QAction* EditorFrame::MenuAction(int id) const {
+  auto found = actions_.find(id);
+  return found == actions_.end() ? nullptr : found->second;
+}
+
+void EditorFrame::SetCommandHandler(int id, std::function<void()> handler) {
+  QAction* action = MenuAction(id);
+  if (!action) return;
+  if (handler) {
+    handlers_[id] = std::move(handler);
+  } else {
+    handlers_.erase(id);
+  }
+  action->setEnabled(handlers_.count(id) > 0);
+}
+
+void EditorFrame::SetDisplayFormat(int format) {
+  settings_.store.SetDisplayFormat(format);
+  Repaint();
+}
+
+void EditorFrame::SetConcaveDisplay(int concave) {
+  if (settings_.store.ConcaveDisplay() == concave) return;
+  settings_.store.SetConcaveDisplay(concave);
+  Repaint();
+}
+
+void EditorFrame::ChooseColourScheme() {
+  ColourDialog dialog(settings_.store.ColourScheme(), this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  settings_.store.SetColourScheme(dialog.scheme());
+  Repaint();
+}
+
+}  // namespace rovo::ui
