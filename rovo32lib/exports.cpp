@@ -1,4 +1,4 @@
-// The four exports of librovo32.so (Part 12.1). One converter object serves
+// The four exports of librovo32.so. One converter object serves
 // the whole process; no exception leaves the library.
 #include "rovo32.h"
 #include "rovo32lib/rovo_cnv.h"

@@ -2,7 +2,7 @@
 // converter's own rules give, in Shift-JIS, when that result depends on those
 // two cells alone. Each code is made by running the rules on the two cells,
 // so the codes hold no reading of their own; this file only knows which of
-// the library's rules read nothing else (Part 12.1).
+// the library's rules read nothing else.
 #include <cstdlib>
 #include <cstring>
 #include <map>

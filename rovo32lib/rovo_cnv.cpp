@@ -1,6 +1,5 @@
-// The conversion loop of TRovoCnv and its prefix rules (Part 12.1,
-// Algorithms). Brackets, letters, quotations and numbers are in
-// rovo_cnv_rules.cpp.
+// The conversion loop of TRovoCnv and its prefix rules. Brackets, letters, quotations and numbers
+// are in rovo_cnv_rules.cpp.
 #include "rovo32lib/rovo_cnv.h"
 
 #include <cstring>
@@ -184,7 +183,7 @@ void TRovoCnv::Dispatch(uint8_t c) {
   }
 }
 
-// 0x22: the voiced form first, then the symbols of Part 2.1 (no dash-one flag).
+// 0x22: the voiced form first, then the symbols (no dash-one flag).
 void TRovoCnv::OnDot5() {
   const uint8_t c1 = Peek(0);
   if (const char16_t voiced = kTables.voicing[c1].voiced) {
@@ -266,7 +265,7 @@ void TRovoCnv::OnComma() {
   ++p_;
 }
 
-// ".", "@", "^" before a partner of their contraction table, as in Part 2.1.
+// ".", "@", "^" before a partner of their contraction table, as in the editor.
 void TRovoCnv::OnPrefix(const std::array<rovo::cells::KanaPair, 256>& table, uint8_t prefix) {
   const rovo::cells::KanaPair& pair = table[Peek(0)];
   if (!pair.first) return PutGlyph(prefix);

@@ -1,5 +1,5 @@
-// TRovoCnv: the converter of Rovo32Lib (spec Part 12.1). It carries its own
-// implementation of the rules of Part 2.1, built on the same cell tables but
+// TRovoCnv: the converter of Rovo32Lib. It carries its own
+// implementation of the rules, built on the same cell tables but
 // organised as the library's Part describes: no state between calls, one
 // switch for the shape of voiced kana, and its own rules for brackets,
 // numbers, letters and quotations. It writes Shift-JIS directly.
@@ -99,7 +99,7 @@ class TRovoCnv {
 
   const bool use_pair_codes_;
 
-  // The fields of the specification: the position (p_) and three flags.
+  // The converter's fields: the position (p_) and three flags.
   bool corner_open_ = false;
   bool parenthesis_open_ = false;
   bool tortoise_open_ = false;

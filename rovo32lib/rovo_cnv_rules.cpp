@@ -1,5 +1,5 @@
-// The rules in which the library differs most from the editor's translator
-// (Part 12.1): brackets decided by the neighbouring cell, letter runs and
+// The rules in which the library differs most from the editor's translator:
+// brackets decided by the neighbouring cell, letter runs and
 // quotations inside one call, and its number loop.
 #include "rovo32lib/rovo_cnv.h"
 
@@ -114,7 +114,7 @@ void TRovoCnv::OnDots2356() {
   parenthesis_open_ = open;
 }
 
-// ";": bracket pairs and symbols as in Part 2.1, "％", a letter run, or "、".
+// ";": bracket pairs and symbols as in the editor, "％", a letter run, or "、".
 void TRovoCnv::OnDots56() {
   const uint8_t c1 = Peek(0);
   switch (c1) {

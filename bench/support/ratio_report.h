@@ -23,8 +23,9 @@ class CollectingReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
+      // With repetitions the median stands for the benchmark under its own name.
       if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
-        times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        times[run.run_name.str()] = run.GetAdjustedRealTime();
     }
     ConsoleReporter::ReportRuns(runs);
   }

@@ -1,5 +1,5 @@
 # Fails unless LIBRARY's dynamic symbol table defines exactly the four
-# functions of Part 12.1.
+# functions.
 execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY}
   OUTPUT_VARIABLE listing RESULT_VARIABLE failed)
 if(failed)

@@ -1,4 +1,4 @@
-// The editor's translator (Part 2.1) and the library's converter (Part 12.1)
+// The editor's translator and the library's converter
 // on generated lines built only from constructs where the two Parts say they
 // agree: kana with voicing, contractions and special sounds, numbers,
 // letter words, quotations closed on the same line, balanced brackets and

@@ -1,7 +1,7 @@
 /* Rovo32Lib used as an outside program uses it: load librovo32.so with
  * dlopen, look its four functions up with dlsym, convert, and compare the
- * Shift-JIS bytes. The cases are the edge cases of Part 12.1 and a case or
- * more for every rule in which the library differs from Part 2.1.
+ * Shift-JIS bytes. The cases are the edge cases and a case or
+ * more for every rule in which the library differs from the editor.
  *
  * An expectation is written as UTF-8 text in which "<c>" stands for the
  * glyph of cell c (Shift-JIS 0xF0, c + 0x20; 0xF0 0x80 for "_"); the test
@@ -91,7 +91,7 @@ static void Check(const struct Case* c) {
 }
 
 static const struct Case kCases[] = {
-    /* The edge cases of Part 12.1. */
+    /* The edge cases. */
     {"A B", 1, "あ□い"},
     {"\"*", 1, "<\">が"},
     {"\"*", 0, "が"},

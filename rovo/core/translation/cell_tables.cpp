@@ -1,5 +1,4 @@
-// The rows of the cell tables as the specification lists them (Part 2.1),
-// folded at compile time into the dense tables of cell_tables.h.
+// The rows of the cell tables, folded at compile time into the dense tables of cell_tables.h.
 #include "rovo/core/translation/cell_tables.h"
 
 namespace rovo::cells {
@@ -79,7 +78,7 @@ constexpr SingleRow kSingle[] = {
     {'[', u'こ'},
     {'\\', u'し'},
     {']', u'せ'},
-    // Kept for the kana-input bytes a line may hold (Part 2.2).
+    // Kept for the kana-input bytes a line may hold.
     {'\xDE', u'゛'},
     {'\xDF', u'゜'},
 };

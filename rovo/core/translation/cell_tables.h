@@ -1,6 +1,6 @@
 // The meaning of Japanese braille cells as data: the single-cell table, the
 // prefix tables (voicing, contractions, special sounds), digits, letters and
-// the braille-font characters (spec Part 2.1, Data model). This is the one
+// the braille-font characters. This is the one
 // source of truth for both converters: KanaTranslator in rovo_core and
 // TRovoCnv in librovo32.so compile it. It depends on nothing but the
 // standard library.
@@ -72,7 +72,7 @@ inline constexpr char16_t kSemiVoicingMark = u'゜';
 inline constexpr char16_t kFullWidthBlank = u'　';
 inline constexpr char16_t kBlankSign = u'□';
 
-// Every print character the rules of Parts 2.1 and 12.1 write besides the
+// Every print character the rules write besides the
 // table entries, glyphs, digits and letters. The conversion library converts
 // these to Shift-JIS once, at initialisation.
 inline constexpr std::u16string_view kRuleSymbols =

@@ -1,4 +1,4 @@
-// KanaTranslator: braille cell codes to Japanese display text (spec Part 2.1).
+// KanaTranslator: braille cell codes to Japanese display text.
 // It is the one place where the editor knows what Japanese braille means. It
 // keeps a small state between calls, so that an open corner bracket or a
 // foreign-language quotation continues on the next line; one translator
@@ -60,7 +60,7 @@ class KanaTranslator {
  private:
   OptionStore& options_;
   const translation::PairTable* pair_tables_;  // by voicing shape
-  bool corner_bracket_open_ = false;           // the specification's state "2"
+  bool corner_bracket_open_ = false;           // the state "2"
   uint8_t quotation_mode_ = 0;                 // 0 off, 1 small, 2 next capital, 3 capitals
 };
 

@@ -1,5 +1,5 @@
 // The main loop of Translate: runs of pair-table look-ups, and the rules
-// tested before any mode (Part 2.1, rules 1 to 8 of the main loop). The
+// tested before any mode. The
 // ordinary rules and the number, letter and quotation modes are in
 // translate_rules.cpp; the pair tables in pair_table.cpp.
 #include "rovo/core/translation/translate_pass.h"

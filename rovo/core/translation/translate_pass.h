@@ -1,5 +1,5 @@
-// One left-to-right pass of KanaTranslator::Translate over a line of cells
-// (spec Part 2.1, Algorithms). Internal to the translator.
+// One left-to-right pass of KanaTranslator::Translate over a line of cells.
+// Internal to the translator.
 //
 // The pass writes into a buffer the caller sized to the input length plus one:
 // every rule writes at most as many characters as it consumes cells, and a

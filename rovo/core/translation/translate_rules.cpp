@@ -1,5 +1,4 @@
-// The ordinary rules and the number, letter and quotation modes of Translate
-// (Part 2.1, Algorithms).
+// The ordinary rules and the number, letter and quotation modes of Translate.
 #include "rovo/core/translation/translate_pass.h"
 
 namespace rovo::translation {

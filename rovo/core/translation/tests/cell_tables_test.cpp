@@ -22,7 +22,7 @@ TEST(CellTables, PlainKanaOfAVoicedKanaIsTheSingleReadingOfItsPartner) {
   }
 }
 
-TEST(CellTables, TableSizesAreThoseOfTheSpecification) {
+TEST(CellTables, TablesHoldEveryRow) {
   auto count = [](const auto& table) {
     int n = 0;
     for (const auto& entry : table) {

@@ -1,4 +1,4 @@
-// Translate as tables of cases: the edge cases of Part 2.1 and one or more
+// Translate as tables of cases: the edge cases and one or more
 // cases for every rule, each in the forms and with the separate-voicing-marks
 // (dakuten display) setting it names. "<c>" in an expectation is the glyph of
 // cell c; a blank cell is written as a space.
@@ -72,9 +72,9 @@ class TranslateTable : public ::testing::Test {
   OptionStore options;
 };
 
-// The table "Edge cases worth testing" of Part 2.1 (the two cases that need
+// The table "Edge cases worth testing" (the two cases that need
 // the state of an earlier call are in translator_state_test.cpp).
-TEST_F(TranslateTable, EdgeCasesOfTheSpecification) {
+TEST_F(TranslateTable, EdgeCasesOfTheRules) {
   Check({
       {"", kBoth, kEitherMarks, ""},
       {"*", kBoth, kEitherMarks, "か"},
