@@ -1,11 +1,15 @@
 // rovo: the braille editor. One process per open document.
 #include <QApplication>
 
+#include <string>
+#include <vector>
+
 #include "platform/process_paths.h"
-#include "rovo/core/commands/function_key_label.h"
-#include "rovo/core/keys/key_bindings.h"
+#include "rovo/core/files/cmdfile_command_line.h"
 #include "rovo/core/settings/program_paths.h"
 #include "rovo/ui/editor/editor_frame.h"
+#include "rovo/ui/editor/frame_commands.h"
+#include "rovo/ui/files/cmdfile_ui_frame.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -13,16 +17,14 @@ int main(int argc, char* argv[]) {
 
   rovo::ui::EditorFrame frame;
   if (!frame.registered_or_alone()) return 1;
-  frame.SetFunctionKeyLabels([&frame](rovo::screen::HeldModifiers held, int key) {
-    const int table = held == rovo::screen::HeldModifiers::kCtrl    ? rovo::keys::kCtrlTable
-                      : held == rovo::screen::HeldModifiers::kShift ? rovo::keys::kShiftTable
-                                                                    : rovo::keys::kPlainTable;
-    return rovo::commands::FunctionKeyLabel(table, key, frame.document().InputMethod());
-  });
+  std::vector<std::string> args;
+  const QStringList arguments = app.arguments();
+  for (qsizetype i = 1; i < arguments.size(); ++i) args.push_back(arguments[i].toStdString());
+  // The command line is taken at the first paint.
+  rovo::ui::FrameFileCommands files(frame, rovo::JoinArguments(args));
+  frame.commands().SetMenuCommands([&files](int id) { return files.RunMenuCommand(id); });
   frame.show();
-  // The command line (page and line, "-N", another editor that
-  // has the file) belongs to the file commands; here a path is opened.
-  const QStringList args = app.arguments();
-  if (args.size() > 1) frame.OpenFile(rovo::AbsolutePath(args[1].toStdString()));
-  return app.exec();
+  const int result = app.exec();
+  frame.commands().SetMenuCommands(nullptr);
+  return result;
 }

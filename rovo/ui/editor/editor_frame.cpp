@@ -15,6 +15,7 @@
 #include "rovo/core/screen/main_menu.h"
 #include "rovo/core/settings/program_paths.h"
 #include "rovo/ui/editor/dlgcolor.h"
+#include "rovo/ui/editor/frame_commands.h"
 #include "rovo/ui/qt_message_host.h"
 
 namespace rovo::ui {
@@ -70,6 +71,7 @@ EditorFrame::EditorFrame(Setup setup)
   client_->on_full_paint = [this] { RefreshFunctionKeyBands(); };
   ConnectScrollBar();
   BuildMenus();
+  commands_ = std::make_unique<FrameCommands>(*this);
   client_->setFocus();
 
   const Rect rect = options.WindowRect();
@@ -88,6 +90,7 @@ EditorFrame::EditorFrame(Setup setup)
 
 EditorFrame::~EditorFrame() {
   disconnect(idle_);
+  commands_.reset();
   client_->SetScreen(nullptr);
   receiver_.reset();
   bus_window_.reset();

@@ -35,6 +35,8 @@ class WindowBus;
 
 namespace rovo::ui {
 
+class FrameCommands;
+
 inline constexpr const char* kFrameClass = "AfxFrameOrView42sd";
 
 class EditorFrame : public QMainWindow {
@@ -57,6 +59,8 @@ class EditorFrame : public QMainWindow {
   CatalogRecord& catalog() { return catalog_; }
   screen::EditorScreen& screen() { return *screen_; }
   ScreenWidget& client() { return *client_; }
+  // The keyboard: key dispatch, the numbered commands and typing.
+  FrameCommands& commands() { return *commands_; }
   QScrollBar& scroll_bar() { return *scroll_bar_; }
 
   // The empty three-line document a window starts with.
@@ -138,6 +142,8 @@ class EditorFrame : public QMainWindow {
   bool polling_keys_ = false;
   // Keys that arrived behind the one that ended a run; they wait their turn.
   std::deque<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> later_keys_;
+
+  std::unique_ptr<FrameCommands> commands_;
 
   std::unique_ptr<SharedWindowList> window_list_;
   bool in_window_list_ = false;

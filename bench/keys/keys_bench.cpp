@@ -1,0 +1,149 @@
+// A key event entering the editor window until its repaint has ended, in the
+// kana display of a 100,000-line document: a typed cell (romaji "A", then
+// BackSpace, in turn) and a caret key (Right, then Left, in turn).
+//
+// Goal (issue 8): median under 2 ms per key event.
+// Baseline in the same run: the same key events into a plain Qt widget that
+// repaints one row of kana text for each.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+
+#include "bench/support/ratio_report.h"
+#include "rovo/ui/editor/editor_frame.h"
+#include "tests/support/sandbox.h"
+
+namespace {
+
+constexpr size_t kLines = 100000;
+
+// Words of Japanese braille: kana, voiced kana, numbers, a Latin word.
+const char* const kWords[] = {"KA", "\"KA", "RE", "WA", "#AJ", "NO", ";AB", "8RA3", "TO", "MI"};
+
+std::string SampleLine(size_t seed) {
+  std::string line;
+  for (size_t i = seed;; ++i) {
+    const std::string word = kWords[(i * 7 + seed) % std::size(kWords)];
+    if (line.size() + word.size() + 1 > 32) break;
+    if (!line.empty()) line += ' ';
+    line += word;
+  }
+  return line;
+}
+
+void Key(QWidget* target, int key, const QString& text) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(target, &release);
+  // The widget's paint event ends the repaint.
+  QApplication::processEvents();
+}
+
+struct Window {
+  rovo::testing::Sandbox sandbox;
+  std::unique_ptr<rovo::ui::EditorFrame> frame;
+
+  Window() {
+    frame = std::make_unique<rovo::ui::EditorFrame>(rovo::ui::EditorFrame::Setup{false});
+    frame->resize(900, 700);
+    frame->show();
+    QApplication::processEvents();
+    rovo::BrailleDocument& d = frame->document();
+    frame->options().SetPageLineProcessing(0);
+    d.body().clear();
+    d.page_lines().clear();
+    for (size_t i = 0; i < kLines; ++i) d.body().push_back(SampleLine(i));
+    d.SetInputMethod(2);
+    d.SetTopLine(kLines / 2);
+    d.SetCaret(4, 0);
+    frame->screen().UpdateScrollRange();
+    frame->SetDisplayFormat(1);  // kana
+    frame->screen().PlaceCaret();
+    QApplication::processEvents();
+  }
+  QWidget* target() { return &frame->client(); }
+};
+
+Window& TheWindow() {
+  static Window* w = new Window;
+  return *w;
+}
+
+void BM_TypedCell(benchmark::State& state) {
+  Window& w = TheWindow();
+  bool type = true;
+  for (auto _ : state) {
+    if (type)
+      Key(w.target(), Qt::Key_A, "A");
+    else
+      Key(w.target(), Qt::Key_Backspace, QString());
+    type = !type;
+  }
+}
+BENCHMARK(BM_TypedCell)->Repetitions(7)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+
+void BM_CaretKey(benchmark::State& state) {
+  Window& w = TheWindow();
+  bool right = true;
+  for (auto _ : state) {
+    Key(w.target(), right ? Qt::Key_Right : Qt::Key_Left, QString());
+    right = !right;
+  }
+}
+BENCHMARK(BM_CaretKey)->Repetitions(7)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+
+// A plain Qt widget: each key press asks for a repaint of one row of kana.
+class PlainRow : public QWidget {
+ public:
+  PlainRow() { setFocusPolicy(Qt::StrongFocus); }
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    text_ = (text_.size() > 30 ? QString() : text_) + (e->text().isEmpty() ? "か" : "あ");
+    update(0, 0, width(), 24);
+  }
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(0, 0, width(), 24, Qt::black);
+    p.setPen(Qt::white);
+    p.drawText(4, 18, text_);
+  }
+
+ private:
+  QString text_ = "かれわのとみ";
+};
+
+void BM_PlainWidgetKey(benchmark::State& state) {
+  TheWindow();
+  static PlainRow* row = [] {
+    auto* r = new PlainRow;
+    r->resize(900, 700);
+    r->show();
+    QApplication::processEvents();
+    return r;
+  }();
+  bool type = true;
+  for (auto _ : state) {
+    Key(row, type ? Qt::Key_A : Qt::Key_Backspace, type ? "A" : QString());
+    type = !type;
+  }
+}
+BENCHMARK(BM_PlainWidgetKey)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  return rovo::bench::RunWithRatios(argc, argv,
+                                    {{"BM_TypedCell_median", "BM_PlainWidgetKey_median", 0},
+                                     {"BM_CaretKey_median", "BM_PlainWidgetKey_median", 0}});
+}

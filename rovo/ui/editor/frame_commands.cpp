@@ -1,0 +1,244 @@
+#include "rovo/ui/editor/frame_commands.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "rovo/core/commands/command_table.h"
+#include "rovo/core/commands/function_key_label.h"
+#include "rovo/core/commands/run_command.h"
+#include "rovo/core/input/chord.h"
+#include "rovo/core/input/input_method_commands.h"
+#include "rovo/core/input/typing_keys.h"
+#include "rovo/core/keys/key_bindings.h"
+#include "rovo/core/screen/info_band.h"
+#include "rovo/ui/dialogs/jump.h"
+#include "rovo/ui/dialogs/pagecutd.h"
+#include "rovo/ui/editor/editor_frame.h"
+
+namespace rovo::ui {
+namespace {
+
+// Pending keys are ASCII or half-width katakana bytes.
+std::u16string EchoText(const std::string& keys) {
+  std::u16string text;
+  for (char ch : keys) {
+    const auto byte = static_cast<unsigned char>(ch);
+    text += byte >= 0xA1 && byte <= 0xDF ? static_cast<char16_t>(0xFF61 + (byte - 0xA1))
+                                         : static_cast<char16_t>(byte);
+  }
+  return text;
+}
+
+// Dialog 137: the command's description as caption over two centred lines.
+void ShowNotAvailableDialog(QWidget* parent, const std::string& caption) {
+  QDialog dialog(parent);
+  dialog.setWindowTitle(QString::fromStdString(caption));
+  auto* layout = new QVBoxLayout(&dialog);
+  for (const char* line : {commands::kNotAvailableLine1, commands::kNotAvailableLine2}) {
+    auto* label = new QLabel(QString::fromUtf8(line), &dialog);
+    label->setAlignment(Qt::AlignCenter);
+    layout->addWidget(label);
+  }
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  layout->addWidget(buttons);
+  dialog.exec();
+}
+
+}  // namespace
+
+FrameCommands::FrameCommands(EditorFrame& frame)
+    : frame_(frame),
+      messages_(&frame),
+      context_{frame.document(), *this},
+      dispatcher_(*this),
+      sink_(dispatcher_) {
+  // Key events arrive at the focus widget, the client area.
+  key_input_ = std::make_unique<KeyInput>(&frame.client(), sink_);
+  six_keys_.Load(frame.options());
+  frame.SetKanaLockSource([this] { return key_input_->kana_lock(); });
+  frame.SetFunctionKeyLabels([&frame](screen::HeldModifiers held, int key) {
+    const int table = held == screen::HeldModifiers::kCtrl    ? keys::kCtrlTable
+                      : held == screen::HeldModifiers::kShift ? keys::kShiftTable
+                                                              : keys::kPlainTable;
+    return commands::FunctionKeyLabel(table, key, frame.document().InputMethod());
+  });
+  for (int id : {40017, 40018, 40019, 40020}) {
+    frame.SetCommandHandler(id, [this, id] {
+      SelectInputMethodByMenu(frame_.document(), id);
+      UpdateTitle();
+    });
+  }
+}
+
+FrameCommands::~FrameCommands() = default;
+
+void FrameCommands::ReloadSixDotKeys() {
+  six_keys_.Load(frame_.options());
+}
+
+// Keys ------------------------------------------------------------------------
+
+keys::KeyboardState FrameCommands::HeldKeys() const {
+  return key_input_->held();
+}
+
+keys::PlainKeyContext FrameCommands::PlainContext() const {
+  const SixKeyRecord& user = six_keys_.user();
+  return {frame_.document().InputMethod(), frame_.options().SixDotKeyLayout(), user[6], user[7]};
+}
+
+void FrameCommands::RunCommand(int number) {
+  if (observer_) observer_(number);
+  commands::RunCommand(number, context_);
+}
+
+bool FrameCommands::IsExtraChordKey(unsigned key) const {
+  return key < 0x100 &&
+         TakesPartInChord(static_cast<uint8_t>(key), frame_.options().SixDotKeyLayout());
+}
+
+void FrameCommands::ChordKeyDown(unsigned key) {
+  if (key >= 0x100) return;
+  rovo::ChordKeyDown(ProcessChordWords(), six_keys_.Current(frame_.options()),
+                     static_cast<uint8_t>(key));
+}
+
+void FrameCommands::ChordKeyUp(unsigned key) {
+  if (key >= 0x100) return;
+  const std::optional<char> cell = rovo::ChordKeyUp(
+      ProcessChordWords(), six_keys_.Current(frame_.options()), static_cast<uint8_t>(key));
+  if (!cell) return;
+  ErasePending(pending_);
+  BrailleDocument& document = frame_.document();
+  // The info band's string and the short-text recall take chords once they
+  // exist; until then such a chord types nothing.
+  if (!screen::IsStringEntry(EntryMode()) && !key_input_->nonconvert_held()) {
+    const unsigned row = document.CursorRow();
+    const size_t top = document.GetTopLine();
+    commands::RedrawAfterEdit(context_, TypeChordCell(document, pending_, *cell), row, top);
+  }
+  pending_.clear();
+  UpdateTitle();
+}
+
+void FrameCommands::TypeCharacter(unsigned char c) {
+  BrailleDocument& document = frame_.document();
+  const unsigned row = document.CursorRow();
+  const size_t top = document.GetTopLine();
+  const std::string before = pending_;
+  if (keys::IsSixDotMethod(document.InputMethod())) {
+    const EditResult edit = TypeSixDotCharacter(document, pending_, static_cast<char>(c));
+    if (before != pending_) ErasePending(before);
+    commands::RedrawAfterEdit(context_, edit, row, top);
+    return;
+  }
+  // The info band's string and the short-text recall take typed cells once
+  // they exist; until then nothing is typed there.
+  if (screen::IsStringEntry(EntryMode()) || key_input_->nonconvert_held()) return;
+  const TypedKey typed = TypeKeyboardCharacter(document, frame_.translator(), indicators_, pending_,
+                                               static_cast<char>(c));
+  if (typed.produced && typed.edit.ok) {
+    commands::RedrawAfterEdit(context_, typed.edit, row, top);
+  } else if (!before.empty()) {
+    // The old keys may be longer than the new ones: clear their cell first.
+    ErasePending(before);
+  }
+  EchoPending();
+}
+
+int FrameCommands::EntryMode() const {
+  return screen::InfoBandEntryMode();
+}
+
+void FrameCommands::AbandonEntry() {
+  pending_.clear();
+  screen::SetInfoBandEntryMode(0);
+  frame_.screen().RedrawInfoBand();
+  frame_.screen().PlaceCaret();
+}
+
+bool FrameCommands::ClearComposition() {
+  if (pending_.empty()) return false;
+  ErasePending(pending_);
+  pending_.clear();
+  const unsigned row = frame_.document().CursorRow();
+  frame_.screen().RedrawRows(static_cast<int>(row), static_cast<int>(row));
+  frame_.screen().PlaceCaret();
+  return true;
+}
+
+void FrameCommands::EchoPending() {
+  if (!pending_.empty()) frame_.screen().EchoPendingKeys(EchoText(pending_));
+}
+
+void FrameCommands::ErasePending(const std::string& keys) {
+  if (!keys.empty()) frame_.screen().EraseEcho(EchoText(keys));
+}
+
+// The window -------------------------------------------------------------------
+
+void FrameCommands::RedrawScreen() {
+  frame_.screen().RedrawScreen();
+}
+
+void FrameCommands::RedrawRows(unsigned first, unsigned last) {
+  frame_.screen().RedrawRows(static_cast<int>(first), static_cast<int>(last));
+}
+
+void FrameCommands::Repaint() {
+  frame_.Repaint();
+}
+
+void FrameCommands::PlaceCaret() {
+  frame_.screen().PlaceCaret();
+}
+
+void FrameCommands::UpdateTitle() {
+  frame_.screen().UpdateTitle();
+}
+
+void FrameCommands::UpdateScrollRange() {
+  frame_.screen().UpdateScrollRange();
+}
+
+void FrameCommands::SetScrollThumb() {
+  frame_.screen().SetThumbToTopLine();
+}
+
+void FrameCommands::ContinuousScroll(bool towards_start) {
+  frame_.ContinuousScroll(!towards_start);
+}
+
+void FrameCommands::ShowInfoMessage(int code) {
+  frame_.screen().ShowInfoMessage(code);
+}
+
+void FrameCommands::ShowNotAvailable(const std::string& caption) {
+  ShowNotAvailableDialog(&frame_, caption);
+}
+
+unsigned FrameCommands::AskJumpPage() {
+  return ui::AskJumpPage(&frame_);
+}
+
+std::optional<commands::PageDeleteChoice> FrameCommands::AskPagesToDelete(
+    const commands::PageDeleteRequest& request) {
+  return ui::AskPagesToDelete(request, messages_, &frame_);
+}
+
+void FrameCommands::RunMenuCommand(int menu_id) {
+  if (menu_commands_ && menu_commands_(menu_id)) return;
+  if (QAction* action = frame_.MenuAction(menu_id); action && action->isEnabled()) {
+    action->trigger();
+  }
+}
+
+void FrameCommands::RequestClose() {
+  frame_.close();
+}
+
+}  // namespace rovo::ui

@@ -1,0 +1,90 @@
+// FrameCommands: the editor window's keyboard. Key events of the client area
+// go through KeyInput to the key dispatcher; the dispatcher and the numbered
+// commands reach the window, its screen and its dialogs through here, and
+// typing reaches the input methods with the pending keys shown at the caret.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "rovo/core/commands/command_context.h"
+#include "rovo/core/commands/command_target.h"
+#include "rovo/core/indicators/automatic_indicators.h"
+#include "rovo/core/input/six_dot_layout.h"
+#include "rovo/core/keys/key_dispatcher.h"
+#include "rovo/ui/keys/dispatcher_sink.h"
+#include "rovo/ui/keys/key_input.h"
+#include "rovo/ui/qt_message_host.h"
+
+namespace rovo::ui {
+
+class EditorFrame;
+
+class FrameCommands : public keys::DispatchHost, public commands::CommandTarget {
+ public:
+  explicit FrameCommands(EditorFrame& frame);
+  ~FrameCommands() override;
+
+  // Menu commands of other subsystems (the file commands); returns false
+  // for an id it does not serve, which then goes to the window's menu.
+  void SetMenuCommands(std::function<bool(int)> run) { menu_commands_ = std::move(run); }
+  // Told of every command number the keys run, before it runs.
+  void SetCommandObserver(std::function<void(int)> observer) { observer_ = std::move(observer); }
+  // After the settings dialog: the user layout's keys may have changed.
+  void ReloadSixDotKeys();
+
+  keys::KeyDispatcher& dispatcher() { return dispatcher_; }
+  KeyInput& key_input() { return *key_input_; }
+  const std::string& pending_keys() const { return pending_; }
+
+  // DispatchHost
+  keys::KeyboardState HeldKeys() const override;
+  keys::PlainKeyContext PlainContext() const override;
+  void RunCommand(int number) override;
+  bool IsExtraChordKey(unsigned key) const override;
+  void ChordKeyDown(unsigned key) override;
+  void ChordKeyUp(unsigned key) override;
+  void TypeCharacter(unsigned char c) override;
+  int EntryMode() const override;
+  void RestartReplace() override {}
+  void AbandonEntry() override;
+  bool ClearComposition() override;
+
+  // CommandTarget
+  void RedrawScreen() override;
+  void RedrawRows(unsigned first, unsigned last) override;
+  void Repaint() override;
+  void PlaceCaret() override;
+  void UpdateTitle() override;
+  void UpdateScrollRange() override;
+  void SetScrollThumb() override;
+  void ContinuousScroll(bool towards_start) override;
+  void ShowInfoMessage(int code) override;
+  void ShowNotAvailable(const std::string& caption) override;
+  unsigned AskJumpPage() override;
+  std::optional<commands::PageDeleteChoice> AskPagesToDelete(
+      const commands::PageDeleteRequest& request) override;
+  MessageHost& Messages() override { return messages_; }
+  void RunMenuCommand(int menu_id) override;
+  void RequestClose() override;
+
+ private:
+  void EchoPending();
+  void ErasePending(const std::string& keys);
+
+  EditorFrame& frame_;
+  QtMessageHost messages_;
+  commands::CommandContext context_;
+  keys::KeyDispatcher dispatcher_;
+  DispatcherSink sink_;
+  std::unique_ptr<KeyInput> key_input_;
+  AutomaticIndicators indicators_;
+  SixDotKeyTable six_keys_;
+  std::string pending_;
+  std::function<bool(int)> menu_commands_;
+  std::function<void(int)> observer_;
+};
+
+}  // namespace rovo::ui

@@ -1,0 +1,65 @@
+# Shared steps of the whole-program scripts: a private home, waiting for
+# windows by title, and saving with F1 through the file-select dialog.
+set -u
+home=$(mktemp -d /tmp/rovo-whole-XXXXXX)
+export XDG_CONFIG_HOME=$home/config XDG_RUNTIME_DIR=$home/runtime HOME=$home
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+# The desktop, not the offscreen platform of the other tests.
+export QT_QPA_PLATFORM=xcb
+
+fail() {
+  echo "FAIL: $*"
+  exit 1
+}
+
+window_of() { # waits for a window whose title holds the text
+  local id
+  for _ in $(seq 100); do
+    id=$(xdotool search --name "$1" 2>/dev/null | head -1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+focus() {
+  xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"
+  sleep 0.3
+}
+
+# A book of the given body lines (CR LF after each) under the fixed header.
+write_book() {
+  local path=$1
+  shift
+  printf '%504s00013225\r\n' '' >"$path"
+  for line in "$@"; do printf '%s\r\n' "$line" >>"$path"; done
+}
+
+# The body lines of a book, one a line, without CR.
+body_of() {
+  tail -c +515 "$1" | tr -d '\r'
+}
+
+# F1 in the editor window: the file-select dialog, Return on the file name it
+# offers, and yes to the overwrite question when the settings ask it.
+save_with_f1() {
+  local win=$1 book=$2 before known dialog w
+  before=$(md5sum <"$book")
+  known=$(xdotool search --name ".*" 2>/dev/null | sort)
+  focus "$win"
+  xdotool key F1
+  dialog=$(window_of "ファイルを保存") || fail "F1 did not show the save dialog"
+  xdotool key --window "$dialog" Return
+  for i in $(seq 80); do
+    [ "$(md5sum <"$book")" != "$before" ] && return 0
+    if [ $((i % 10)) -eq 0 ]; then
+      # A question box that came up meanwhile is answered yes.
+      for w in $(comm -13 <(echo "$known") <(xdotool search --name ".*" 2>/dev/null | sort)); do
+        [ "$w" = "$dialog" ] && continue
+        xdotool windowfocus --sync "$w" 2>/dev/null && xdotool key Return
+      done
+    fi
+    sleep 0.1
+  done
+  fail "the book was not saved"
+}
