@@ -143,7 +143,8 @@ BENCHMARK(BM_PlainWidgetKey)
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  return rovo::bench::RunWithRatios(argc, argv,
-                                    {{"BM_TypedCell_median", "BM_PlainWidgetKey_median", 0},
-                                     {"BM_CaretKey_median", "BM_PlainWidgetKey_median", 0}});
+  return rovo::bench::RunWithRatios(
+      argc, argv,
+      {{"BM_TypedCell/repeats:7_median", "BM_PlainWidgetKey/repeats:7_median", 0},
+       {"BM_CaretKey/repeats:7_median", "BM_PlainWidgetKey/repeats:7_median", 0}});
 }
