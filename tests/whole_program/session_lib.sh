@@ -40,24 +40,36 @@ body_of() {
   tail -c +515 "$1" | tr -d '\r'
 }
 
+# Return in a window: it takes the input focus first, since keys sent to a
+# window that lacks it are ignored by the toolkit.
+press_return_in() {
+  xdotool windowfocus --sync "$1" 2>/dev/null
+  sleep 0.2
+  xdotool key Return
+}
+
+visible_windows() { xdotool search --onlyvisible --name ".*" 2>/dev/null | sort; }
+
 # F1 in the editor window: the file-select dialog, Return on the file name it
-# offers, and yes to the overwrite question when the settings ask it.
+# offers, and yes to the overwrite question when the settings ask it. Each
+# second the newest question (or else the dialog) gets Return until the
+# book's bytes change.
 save_with_f1() {
-  local win=$1 book=$2 before known dialog w
+  local win=$1 book=$2 before known dialog question
   before=$(md5sum <"$book")
-  known=$(xdotool search --name ".*" 2>/dev/null | sort)
+  known=$(visible_windows)
   focus "$win"
   xdotool key F1
   dialog=$(window_of "ファイルを保存") || fail "F1 did not show the save dialog"
-  xdotool key --window "$dialog" Return
-  for i in $(seq 80); do
+  for i in $(seq 100); do
     [ "$(md5sum <"$book")" != "$before" ] && return 0
-    if [ $((i % 10)) -eq 0 ]; then
-      # A question box that came up meanwhile is answered yes.
-      for w in $(comm -13 <(echo "$known") <(xdotool search --name ".*" 2>/dev/null | sort)); do
-        [ "$w" = "$dialog" ] && continue
-        xdotool windowfocus --sync "$w" 2>/dev/null && xdotool key Return
-      done
+    if [ $((i % 10)) -eq 1 ]; then
+      question=$(comm -13 <(echo "$known") <(visible_windows) | grep -vx "$dialog" | tail -1)
+      if [ -n "$question" ]; then
+        press_return_in "$question"
+      elif visible_windows | grep -qx "$dialog"; then
+        press_return_in "$dialog"
+      fi
     fi
     sleep 0.1
   done
