@@ -145,6 +145,6 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   return rovo::bench::RunWithRatios(
       argc, argv,
-      {{"BM_TypedCell/repeats:7_median", "BM_PlainWidgetKey/repeats:7_median", 0},
-       {"BM_CaretKey/repeats:7_median", "BM_PlainWidgetKey/repeats:7_median", 0}});
+      {{"BM_TypedCell/repeats:7", "BM_PlainWidgetKey/repeats:7", 0},
+       {"BM_CaretKey/repeats:7", "BM_PlainWidgetKey/repeats:7", 0}});
 }
