@@ -23,4 +23,8 @@ bool MakeFolders(const std::string& path, unsigned mode = 0755);
 
 bool FileExists(const std::string& path);
 
+// The file a path leads to, through any symbolic links; the path itself when
+// it does not exist yet.
+std::string ResolvedPath(const std::string& path);
+
 }  // namespace platform

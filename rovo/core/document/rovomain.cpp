@@ -100,9 +100,12 @@ bool BackupDocument(const std::string& path, MessageHost& messages) {
   return true;
 }
 
-bool SaveDocument(const std::string& path, BrailleDocument& document, const CatalogRecord& catalog,
-                  MessageHost& messages) {
+bool SaveDocument(const std::string& shown_path, BrailleDocument& document,
+                  const CatalogRecord& catalog, MessageHost& messages) {
   BusyScope busy(messages);
+  // A book reached through a symbolic link is saved into the file it points
+  // to; replacing the link itself would leave that file untouched.
+  const std::string path = platform::ResolvedPath(shown_path);
   DocumentLayout layout = document.Layout();
   platform::SafeFileWriter writer;
   bool ok = writer.Open(path);
@@ -119,7 +122,7 @@ bool SaveDocument(const std::string& path, BrailleDocument& document, const Cata
     });
   }
   if (!ok) {
-    ReportFileError(messages, path, writer.error());
+    ReportFileError(messages, shown_path, writer.error());
     return false;
   }
   DocumentMarks& marks = document.marks();

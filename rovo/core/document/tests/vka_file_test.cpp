@@ -207,6 +207,20 @@ TEST_F(VkaFileTest, AFailedSaveKeepsTheOldFileAndTheModifiedMark) {
     EXPECT_EQ(entry.path().filename().string().find(".vka."), std::string::npos);
 }
 
+TEST_F(VkaFileTest, ABookReachedThroughALinkIsSavedIntoItsFile) {
+  options.SetBackupOnSave(1);
+  std::filesystem::create_directory(sandbox.File("real"));
+  std::string real = sandbox.File("real/book.vka");
+  std::string link = sandbox.File("link.vka");
+  WriteFile(real, "old version");
+  std::filesystem::create_symlink(real, link);
+  document.InitEmpty();
+  ASSERT_TRUE(SaveDocument(link, document, catalog, messages));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(ReadFile(real).size(), 514u + 3 * 4);
+  EXPECT_EQ(ReadFile(sandbox.File("real/book.bak")), "old version");
+}
+
 TEST_F(VkaFileTest, BackupOfAMissingFileSucceedsQuietly) {
   EXPECT_TRUE(BackupDocument(sandbox.File("none.vka"), messages));
   EXPECT_TRUE(messages.shown.empty());
