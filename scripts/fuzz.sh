@@ -12,7 +12,7 @@ CC=clang CXX=clang++ cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Re
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   cmake --build "$BUILD" -j"$(nproc)" --target rovo_fuzzers
-  targets=($(ls "$BUILD/fuzz"))
+  targets=($(find "$BUILD/fuzz" -maxdepth 1 -type f -executable -printf "%f\n" | sort))
 else
   cmake --build "$BUILD" -j"$(nproc)" --target "${targets[@]}"
 fi
