@@ -1,6 +1,6 @@
 // TRovoCnv: the converter of Rovo32Lib. It carries its own
 // implementation of the rules, built on the same cell tables but
-// organised as the library's Part describes: no state between calls, one
+// organised for a library: no state between calls, one
 // switch for the shape of voiced kana, and its own rules for brackets,
 // numbers, letters and quotations. It writes Shift-JIS directly.
 #pragma once

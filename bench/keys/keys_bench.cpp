@@ -2,7 +2,7 @@
 // kana display of a 100,000-line document: a typed cell (romaji "A", then
 // BackSpace, in turn) and a caret key (Right, then Left, in turn).
 //
-// Goal (issue 8): median under 2 ms per key event.
+// Goal: median under 2 ms per key event.
 // Baseline in the same run: the same key events into a plain Qt widget that
 // repaints one row of kana text for each.
 #include <QApplication>

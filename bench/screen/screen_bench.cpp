@@ -2,7 +2,7 @@
 // 40-row, 32-cell kana display with line numbers, and the work after one
 // typed cell (translate and paint its row, the info band, the title).
 //
-// Goals (issue 7): full repaint under 5 ms; after a typed cell under 1 ms.
+// Goals: full repaint under 5 ms; after a typed cell under 1 ms.
 // Baseline in the same run: the same 40 rows of kana drawn the plain Qt way,
 // one QPainter::drawText per row, into the same image.
 #include <QGuiApplication>

@@ -5,15 +5,15 @@
 // quotation; the stream of cells is cut into lines of 32 cells.
 #pragma once
 
-#include <random>
 #include <string>
 #include <vector>
 
 #include "rovo/core/translation/cell_tables.h"
+#include "tests/support/cell_picker.h"
 
 namespace rovo::bench {
 
-class BrailleCorpus {
+class BrailleCorpus : testing::CellPicker {
  public:
   // `cells` cells as lines of `width` cells, the same for every run.
   static std::vector<std::string> Lines(size_t cells, size_t width) {
@@ -27,20 +27,7 @@ class BrailleCorpus {
   }
 
  private:
-  BrailleCorpus() : random_(20240601) {}
-
-  int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
-  bool Chance(int percent) { return Pick(1, 100) <= percent; }
-  char From(std::string_view choices) {
-    return choices[static_cast<size_t>(Pick(0, static_cast<int>(choices.size()) - 1))];
-  }
-  template <typename Table, typename Has>
-  char PartnerOf(const Table& table, Has has) {
-    for (;;) {
-      const int b = Pick(0x20, 0x5F);
-      if (has(table[b])) return static_cast<char>(b);
-    }
-  }
+  BrailleCorpus() : CellPicker(20240601) {}
 
   void AppendSentence(std::string& out) {
     for (int words = Pick(3, 9), i = 0; i < words; ++i) {
@@ -109,8 +96,6 @@ class BrailleCorpus {
       word += From("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     return word;
   }
-
-  std::mt19937 random_;
 };
 
 }  // namespace rovo::bench

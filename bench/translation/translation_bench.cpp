@@ -4,7 +4,7 @@
 // same cells, line by line, and a plain 256-entry look-up table from bytes to
 // 16-bit characters over the same cells.
 //
-// Goals (issue 3): Translate in the screen form at least 30 times liblouis
+// Goals: Translate in the screen form at least 30 times liblouis
 // and at least a tenth of the look-up table; CnvNABCCtoKANA within twice
 // the time of Translate.
 #include <liblouis/liblouis.h>
@@ -88,50 +88,30 @@ void BM_LookupTable(benchmark::State& state) {
 }
 
 // The window's use: one line at a time into a string it reuses.
+void TranslateLines(benchmark::State& state, rovo::TranslationForm form, int separate_marks) {
+  rovo::testing::Sandbox sandbox;
+  rovo::OptionStore options;
+  options.SetDakutenDisplay(separate_marks);
+  rovo::KanaTranslator translator(options);
+  std::u16string text;
+  for (auto _ : state) {
+    for (const std::string& line : Lines()) {
+      text.clear();
+      translator.Translate(line, text, form);
+      benchmark::DoNotOptimize(text.data());
+    }
+  }
+  CountCells(state);
+}
+
 void BM_TranslateScreen(benchmark::State& state) {
-  rovo::testing::Sandbox sandbox;
-  rovo::OptionStore options;
-  rovo::KanaTranslator translator(options);
-  std::u16string text;
-  for (auto _ : state) {
-    for (const std::string& line : Lines()) {
-      text.clear();
-      translator.Translate(line, text, rovo::TranslationForm::kScreen);
-      benchmark::DoNotOptimize(text.data());
-    }
-  }
-  CountCells(state);
+  TranslateLines(state, rovo::TranslationForm::kScreen, 0);
 }
-
 void BM_TranslateScreenSeparateMarks(benchmark::State& state) {
-  rovo::testing::Sandbox sandbox;
-  rovo::OptionStore options;
-  options.SetDakutenDisplay(1);
-  rovo::KanaTranslator translator(options);
-  std::u16string text;
-  for (auto _ : state) {
-    for (const std::string& line : Lines()) {
-      text.clear();
-      translator.Translate(line, text, rovo::TranslationForm::kScreen);
-      benchmark::DoNotOptimize(text.data());
-    }
-  }
-  CountCells(state);
+  TranslateLines(state, rovo::TranslationForm::kScreen, 1);
 }
-
 void BM_TranslateReading(benchmark::State& state) {
-  rovo::testing::Sandbox sandbox;
-  rovo::OptionStore options;
-  rovo::KanaTranslator translator(options);
-  std::u16string text;
-  for (auto _ : state) {
-    for (const std::string& line : Lines()) {
-      text.clear();
-      translator.Translate(line, text, rovo::TranslationForm::kReading);
-      benchmark::DoNotOptimize(text.data());
-    }
-  }
-  CountCells(state);
+  TranslateLines(state, rovo::TranslationForm::kReading, 0);
 }
 
 void BM_CnvNABCCtoKANA(benchmark::State& state) {

@@ -1,5 +1,5 @@
-// The editor's translator and the library's converter
-// on generated lines built only from constructs where the two Parts say they
+// The editor's translator and the library's converter must give the same text
+// on generated lines built only from constructs where the two rule sets
 // agree: kana with voicing, contractions and special sounds, numbers,
 // letter words, quotations closed on the same line, balanced brackets and
 // parentheses, and the two-cell symbols both share.
@@ -9,7 +9,6 @@
 // mode 0 without the number sign's glyph.
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 
 #include "platform/codec.h"
@@ -18,6 +17,7 @@
 #include "rovo/core/translation/kana_translator.h"
 #include "rovo/core/translation/tests/glyph_notation.h"
 #include "rovo32.h"
+#include "tests/support/cell_picker.h"
 #include "tests/support/sandbox.h"
 
 namespace {
@@ -25,9 +25,9 @@ namespace {
 using rovo::cells::kTables;
 
 // Generates lines of words separated by single blanks.
-class AgreeingLines {
+class AgreeingLines : rovo::testing::CellPicker {
  public:
-  explicit AgreeingLines(unsigned seed) : random_(seed) {}
+  explicit AgreeingLines(unsigned seed) : CellPicker(seed) {}
 
   std::string Line() {
     std::string line;
@@ -40,19 +40,6 @@ class AgreeingLines {
   }
 
  private:
-  int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
-  char From(std::string_view choices) {
-    return choices[static_cast<size_t>(Pick(0, static_cast<int>(choices.size()) - 1))];
-  }
-  // A cell that is a partner in `table`.
-  template <typename Table, typename Has>
-  char PartnerOf(const Table& table, Has has) {
-    for (;;) {
-      const int b = Pick(0x20, 0x5F);
-      if (has(table[b])) return static_cast<char>(b);
-    }
-  }
-
   std::string Word() {
     switch (Pick(0, 11)) {
       case 0:
@@ -192,8 +179,6 @@ class AgreeingLines {
                                            "\"-", "--",  ";--",  "--1", "--2"};
     return kSymbols[Pick(0, static_cast<int>(std::size(kSymbols)) - 1)];
   }
-
-  std::mt19937 random_;
 };
 
 class CrossCheck : public ::testing::Test {

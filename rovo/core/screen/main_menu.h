@@ -1,6 +1,6 @@
 // The editor window's menu bar as data: menus in their positions (the edit
 // menu is position 1, the speech menu 6, the window menu 7) and items with
-// the command numbers and texts the Parts give. The window builds its menus
+// the command numbers and texts of the editor. The window builds its menus
 // from this table; an item whose command is not built yet stays disabled.
 #pragma once
 
@@ -25,7 +25,7 @@ inline constexpr int kCommandKanaDisplay = 40011;
 inline constexpr int kCommandBrailleDisplay = 40012;
 inline constexpr int kCommandConvex = 40126;
 inline constexpr int kCommandConcave = 40127;
-// The colour dialog (dialog 144); the Parts give it no menu number, this one
+// The colour dialog (dialog 144); it has no menu number of its own, this one
 // is free.
 inline constexpr int kCommandColourDialog = 40158;
 // Window menu: 40146..40155 are the listed windows.
