@@ -7,6 +7,9 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR=${BUILD_DIR:-$ROOT/build}
 # Lets ccache reuse objects compiled in another checkout of the project.
 export CCACHE_BASEDIR=$ROOT
+# Debug information names the build folder; leaving it out of the hash lets
+# checkouts in other folders share the cached objects.
+export CCACHE_NOHASHDIR=1
 
 install_missing_packages() {
   local wanted missing=()
