@@ -9,6 +9,7 @@
 #include "rovo/core/commands/edit_commands.h"
 #include "rovo/core/commands/jumps.h"
 #include "rovo/core/commands/settings_commands.h"
+#include "rovo/core/companions/dictionary/dictionary_commands.h"
 #include "rovo/core/editing/caret_jumps.h"
 
 namespace rovo::commands {
@@ -63,7 +64,8 @@ constexpr Command kCommands[] = {
     {68, SplitLineCommand}, {69, DeleteToLineStartCommand}, {70, DeleteToLineEndCommand},
     {71, DeleteWordCommand}, {72, DeletePageRange}, {73, CopyLineBelow}, {74, RecallUndo},
     {75, ClearUndoBuffer}, {81, CentreLine}, {82, RightAlignLine}, {83, LeftAlignLine},
-    {94, DataCheckCommand}, {106, CloseWindow}, {107, ToggleGlyphStyle},
+    {94, DataCheckCommand}, {97, dictionary::LookUpCopyStringCommand},
+    {106, CloseWindow}, {107, ToggleGlyphStyle},
     {109, ToggleLineNumbers}, {112, SixDotLayout<0>}, {113, SixDotLayout<1>},
     {114, SixDotLayout<2>}, {115, SixDotLayout<3>}, {116, SixDotLayout<5>},
     {117, SixDotLayout<4>}, {120, ToggleCheckLevel<2>}, {121, ToggleCheckLevel<1>},
@@ -79,7 +81,8 @@ constexpr MenuCommand kMenuCommands[] = {
     {1, 57603}, {6, 40072}, {11, 40057}, {16, 40119}, {18, 40038}, {19, 40039},
     {21, 40055}, {22, 40058}, {27, 40025}, {28, 57634}, {31, 57601}, {46, 40046},
     {51, 40091}, {52, 40090}, {78, 40121}, {88, 40070}, {89, 40071}, {90, 40111},
-    {91, 40112}, {92, 40113}, {93, 40114}, {96, 40067}, {102, 40125}, {141, 40022},
+    {91, 40112}, {92, 40113}, {93, 40114}, {95, 40078}, {96, 40067}, {102, 40125},
+    {141, 40022},
     {148, 57600}, {149, 57637}, {151, 40089}, {152, 40090}, {153, 40091}, {154, 40079},
     {155, 40082}, {156, 40080}, {157, 40081}, {158, 40083}, {159, 40085}, {160, 40084},
     {161, 40087}, {200, 40157},

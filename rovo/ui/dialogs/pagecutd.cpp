@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "rovo/core/pages/page_range.h"
+#include "rovo/ui/help_opener.h"
 
 namespace rovo::ui {
 
@@ -70,6 +71,7 @@ void PageDeleteDialog::TryAccept() {
 std::optional<commands::PageDeleteChoice> AskPagesToDelete(
     const commands::PageDeleteRequest& request, MessageHost& messages, QWidget* parent) {
   PageDeleteDialog dialog(request, messages, parent);
+  dialog.open_help = OpenHelpPage;
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.choice();
 }

@@ -1,0 +1,87 @@
+#include "rovo/core/companions/dictionary/dictionary_protocol.h"
+
+#include "platform/codec.h"
+#include "platform/process_paths.h"
+#include "platform/profile_file.h"
+#include "rovo/core/services/buffer_files.h"
+#include "rovo/core/settings/option_store.h"
+#include "rovo/core/settings/program_paths.h"
+
+namespace rovo::dictionary {
+namespace {
+
+const std::string& HitSection() {
+  static const std::string s = platform::Utf8ToSjis("検索ヒット行情報");
+  return s;
+}
+const std::string& HitPathKey() {
+  static const std::string s = platform::Utf8ToSjis("ファイル名");
+  return s;
+}
+const std::string& HitPageKey() {
+  static const std::string s = platform::Utf8ToSjis("ページ");
+  return s;
+}
+const std::string& HitLineKey() {
+  static const std::string s = platform::Utf8ToSjis("行");
+  return s;
+}
+const std::string& PathSection() {
+  static const std::string s = platform::Utf8ToSjis("パス");
+  return s;
+}
+constexpr const char* kEditorKey = "ROVO";
+
+}  // namespace
+
+std::string TextFilePath() {
+  return BufferFolder() + kTextFileName;
+}
+
+std::string HitFilePath() {
+  return BufferFolder() + kHitFileName;
+}
+
+std::string EditorPathFilePath() {
+  return platform::ConfigFolder() + kEditorPathFileName;
+}
+
+std::string ToolProgramPath(const OptionStore& options) {
+  std::string folder = options.DictionaryFolder();
+  if (folder.empty()) folder = ProgramFolder();
+  if (folder.back() != '/') folder += '/';
+  return folder + kToolProgram;
+}
+
+bool WriteSearchHit(const SearchHit& hit, const std::string& file) {
+  if (hit.path.find_first_of("\r\n") != std::string::npos) return false;
+  {
+    platform::ProfileFile profile(file);
+    platform::ProfileFile::Batch batch(profile);
+    profile.WriteString(HitSection(), HitPathKey(), hit.path);
+    profile.WriteInt(HitSection(), HitPageKey(), hit.page);
+    profile.WriteInt(HitSection(), HitLineKey(), hit.line);
+  }
+  // Read back: a failed write or a path longer than a profile value holds
+  // must not send the editor to another file.
+  return ReadSearchHit(file) == hit;
+}
+
+SearchHit ReadSearchHit(const std::string& file) {
+  platform::ProfileFile profile(file);
+  SearchHit hit;
+  hit.path = profile.ReadString(HitSection(), HitPathKey());
+  hit.page = profile.ReadInt(HitSection(), HitPageKey(), 0);
+  hit.line = profile.ReadInt(HitSection(), HitLineKey(), 0);
+  return hit;
+}
+
+bool WriteEditorPath(const std::string& editor_path, const std::string& file) {
+  return platform::ProfileFile(file).WriteString(PathSection(), kEditorKey, editor_path);
+}
+
+std::string ReadEditorPath(const std::string& file) {
+  return platform::ProfileFile(file).ReadString(PathSection(), kEditorKey);
+}
+
+}  // namespace rovo::dictionary

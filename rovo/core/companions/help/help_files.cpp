@@ -1,0 +1,44 @@
+#include "rovo/core/companions/help/help_files.h"
+
+#include <iterator>
+
+#include "rovo/core/settings/program_paths.h"
+
+namespace rovo::help {
+namespace {
+
+constexpr HelpFile kHelpFiles[] = {
+    {kContents, "menu 40057 目次, command 11"},
+    {kSymbolList, "menu 40116 記号入力一覧"},
+    {kEditMenu, "catalog input dialog, page delete dialog 159"},
+    {kFileMenu, "file insert dialog 157, write-out dialog 158"},
+    {kCatalogCopy, "catalog copy dialog"},
+    {"HID00000011.HTM", "file-select dialog"},
+    {"HID00000013.HTM", "file insert dialog 157"},
+    {"HID00000014.HTM", "write-out dialog 158"},
+    {"HID00000042.HTM", "folder selection dialog 125"},
+    {"HID00000043.HTM", "kana export settings"},
+};
+
+}  // namespace
+
+std::span<const HelpFile> HelpFiles() {
+  return kHelpFiles;
+}
+
+const char* HelpFileOfMenu(int menu_id) {
+  switch (menu_id) {
+    case 40057:
+      return kContents;
+    case 40116:
+      return kSymbolList;
+    default:
+      return nullptr;
+  }
+}
+
+std::string HelpFilePath(const std::string& name) {
+  return HelpFolder() + name;
+}
+
+}  // namespace rovo::help
