@@ -8,6 +8,7 @@
 #include "rovo/core/files/cmdfile_command_line.h"
 #include "rovo/core/settings/program_paths.h"
 #include "rovo/ui/companions/companion_menus.h"
+#include "rovo/ui/companions/symbol_panel_menu.h"
 #include "rovo/ui/editor/editor_frame.h"
 #include "rovo/ui/editor/frame_commands.h"
 #include "rovo/ui/files/cmdfile_ui_frame.h"
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
   rovo::ui::EditorFrame frame;
   if (!frame.registered_or_alone()) return 1;
   rovo::ui::InstallCompanionMenus(frame);
+  rovo::ui::ServeSymbolPanelMenu(frame);
   std::vector<std::string> args;
   const QStringList arguments = app.arguments();
   for (qsizetype i = 1; i < arguments.size(); ++i) args.push_back(arguments[i].toStdString());

@@ -1,0 +1,57 @@
+// Types a symbol into the editor used last: the editor is switched to romaji
+// input, the symbol's characters and key-downs are posted, and the editor's
+// input method is switched back. Messages are posted, never waited for.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace platform {
+class WindowBus;
+}
+
+namespace rvkigou {
+
+struct Symbol;
+
+inline constexpr uint32_t kSaveMethodAndUseRomaji = 0x429;
+inline constexpr uint32_t kRestoreMethod = 0x42A;
+inline constexpr uint32_t kPanelToFront = 0x428;
+inline constexpr uint32_t kKeyDownMessage = 0x100;    // WM_KEYDOWN
+inline constexpr uint32_t kCharacterMessage = 0x102;  // WM_CHAR
+
+// The window title the editor finds the panel by.
+inline constexpr const char* kPanelTitle = "記号一覧";
+
+// How the panel reaches the editor; the bus in the program, a recorder in tests.
+class EditorLink {
+ public:
+  virtual ~EditorLink() = default;
+  virtual void PostToEditor(uint32_t message, uint64_t wparam, int64_t lparam) = 0;
+  virtual void BringEditorToTop() = 0;
+};
+
+void TypeSymbol(EditorLink& editor, const Symbol& symbol);
+
+// A click on the button of that name: its symbol typed (when the name is a
+// symbol button's), then the editor brought back to the top either way.
+void ButtonClicked(EditorLink& editor, std::string_view button_name);
+
+// The editor window classes tried in turn: only the last is the editor's,
+// the others find nothing on this system.
+inline constexpr const char* kEditorClasses[] = {"AfxFrameOrView", "AfxFrameOrView42s",
+                                                 "AfxFrameOrView42sd"};
+
+// Each message goes to the first window of each editor class in window order.
+class BusEditorLink : public EditorLink {
+ public:
+  explicit BusEditorLink(platform::WindowBus& bus) : bus_(bus) {}
+  void PostToEditor(uint32_t message, uint64_t wparam, int64_t lparam) override;
+  void BringEditorToTop() override;
+
+ private:
+  platform::WindowBus& bus_;
+};
+
+}  // namespace rvkigou

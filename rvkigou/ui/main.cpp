@@ -1,0 +1,35 @@
+// rvkigou: the symbol panel. Its buttons type braille symbols into the
+// editor used last, over the window bus.
+#include <QApplication>
+
+#include <memory>
+
+#include "platform/codec.h"
+#include "platform/window_bus/qt/qt_bus_receiver.h"
+#include "platform/window_bus/window_bus.h"
+#include "rvkigou/ui/kigou_form.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  platform::WindowBus bus;
+  rvkigou::BusEditorLink editor(bus);
+  rvkigou::TForm1 form(editor, std::make_unique<rvkigou::TRovoKigouIni>());
+
+  std::unique_ptr<platform::BusWindow> window =
+      bus.Register(platform::Utf8ToSjis(rvkigou::kPanelTitle), "TForm1");
+  std::unique_ptr<platform::QtBusReceiver> receiver;
+  if (window) {
+    receiver = std::make_unique<platform::QtBusReceiver>(
+        *window, [&form](const platform::WindowMessage& m) {
+          if (m.message == rvkigou::kPanelToFront || m.message == platform::kRaiseMessage) {
+            form.show();
+            form.raise();
+            form.activateWindow();
+          } else if (m.message == platform::kCloseMessage) {
+            form.close();
+          }
+        });
+  }
+  form.show();
+  return app.exec();
+}
