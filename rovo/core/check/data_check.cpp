@@ -38,10 +38,12 @@ DataCheck::Start DataCheck::StartPosition() const {
 }
 
 DataCheckResult DataCheck::Run() {
-  int level = document_.options().DataCheckLevel();
-  size_t cpl = document_.Layout().cells_per_line;
-  Start start = StartPosition();
-  const LineList& lines = document_.body();
+  return FindDataFault(document_.body(), StartPosition(), document_.Layout().cells_per_line,
+                       document_.options().DataCheckLevel());
+}
+
+DataCheckResult FindDataFault(const LineList& lines, DataCheck::Start start, size_t cpl,
+                              int level) {
   size_t count = lines.size();
   for (size_t b = start.body_line; b < count; ++b) {
     std::string_view line = lines[b];

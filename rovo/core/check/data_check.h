@@ -9,6 +9,7 @@
 namespace rovo {
 
 class BrailleDocument;
+class LineList;
 
 struct DataCheckResult {
   bool passed = true;
@@ -33,6 +34,10 @@ class DataCheck {
  private:
   BrailleDocument& document_;
 };
+
+// The first fault of the body lines at or after start.
+DataCheckResult FindDataFault(const LineList& lines, DataCheck::Start start, size_t cells_per_line,
+                              int level);
 
 // The info-band texts of the check command.
 inline constexpr std::u16string_view kCheckRunningText = u"    チェック中";

@@ -32,19 +32,8 @@ void ApplyLayout(OptionStore& options, const VkaLayout& layout) {
 }
 
 void FillLines(BrailleDocument& document, std::string_view body, unsigned lines_per_page) {
-  LineList& lines = document.body();
-  LineList& pages = document.page_lines();
-  bool page_lines = document.Layout().page_line_processing;
-  lines.reserve(body.size() / 34 + 1);
-  size_t count = 0;
-  ForEachVkaLine(body, [&](std::string&& line) {
-    if (page_lines && count % lines_per_page == 0) {
-      pages.push_back(std::move(line));
-    } else {
-      lines.push_back(std::move(line));
-    }
-    ++count;
-  });
+  SplitVkaLines(body, lines_per_page, document.Layout().page_line_processing, document.body(),
+                document.page_lines());
 }
 
 }  // namespace

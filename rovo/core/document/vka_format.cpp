@@ -42,4 +42,18 @@ std::string BuildVkaHeader(const std::string& catalog_block, size_t page_count,
   return header;
 }
 
+void SplitVkaLines(std::string_view body, unsigned lines_per_page, bool page_lines,
+                   LineList& body_lines, LineList& page_line_list) {
+  body_lines.reserve(body.size() / 34 + 1);
+  size_t count = 0;
+  ForEachVkaLine(body, [&](std::string&& line) {
+    if (page_lines && count % lines_per_page == 0) {
+      page_line_list.push_back(std::move(line));
+    } else {
+      body_lines.push_back(std::move(line));
+    }
+    ++count;
+  });
+}
+
 }  // namespace rovo

@@ -22,6 +22,11 @@ struct VkaLayout {
 // digits are not a usable number (cells 1..99, lines per page 2..99).
 bool ParseVkaLayout(std::string_view file_bytes, VkaLayout& layout);
 
+// The lines of a body as the editor keeps them (ForEachVkaLine's lines), the
+// first line of every page in a list apart when page lines are kept.
+void SplitVkaLines(std::string_view body, unsigned lines_per_page, bool page_lines,
+                   LineList& body_lines, LineList& page_line_list);
+
 std::string BuildVkaHeader(const std::string& catalog_block, size_t page_count,
                            const VkaLayout& layout);
 

@@ -114,6 +114,10 @@ std::array<int32_t, 12> OptionStore::KanaExportRecord() const {
   return GetBlock<int32_t, 12>(99);
 }
 
+void OptionStore::SetKanaExportRecord(const std::array<int32_t, 12>& record) {
+  SetBlock(100, record);
+}
+
 std::array<int32_t, 4> OptionStore::PindorFormPos() const {
   return GetBlock<int32_t, 4>(15);
 }

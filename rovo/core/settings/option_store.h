@@ -122,6 +122,7 @@ class OptionStore {
   Rect WindowRect() const;
   void SetWindowRect(const Rect& rect);
   std::array<int32_t, 12> KanaExportRecord() const;
+  void SetKanaExportRecord(const std::array<int32_t, 12>& record);
 
   // The file-select dialog's layout, exchanged as raw blocks.
   std::array<int32_t, 4> PindorFormPos() const;

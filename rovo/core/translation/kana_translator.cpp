@@ -18,6 +18,19 @@ int KanaTranslator::Translate(std::string_view cells, std::u16string& text, Tran
     shape =
         options_.DakutenDisplay() == 1 ? VoicingShape::kKanaAndMark : VoicingShape::kGlyphAndKana;
   }
+  return Run(cells, text, form, static_cast<int>(shape));
+}
+
+int KanaTranslator::TranslateScreen(std::string_view cells, std::u16string& text,
+                                    bool separate_marks) {
+  using translation::VoicingShape;
+  VoicingShape shape = separate_marks ? VoicingShape::kKanaAndMark : VoicingShape::kGlyphAndKana;
+  return Run(cells, text, TranslationForm::kScreen, static_cast<int>(shape));
+}
+
+int KanaTranslator::Run(std::string_view cells, std::u16string& text, TranslationForm form,
+                        int shape_number) {
+  const auto shape = static_cast<translation::VoicingShape>(shape_number);
   const size_t before = text.size();
   // No rule writes more characters than it consumes cells; one more for the
   // pair-table step, which stores two characters at once.
@@ -25,7 +38,7 @@ int KanaTranslator::Translate(std::string_view cells, std::u16string& text, Tran
   const auto* begin = reinterpret_cast<const uint8_t*>(cells.data());
   translation::TranslatePass pass(begin, begin + cells.size(), text.data(), text.data() + before,
                                   form, shape, {corner_bracket_open_, quotation_mode_},
-                                  &pair_tables_[static_cast<int>(shape)]);
+                                  &pair_tables_[shape_number]);
   char16_t* end = pass.Run();
   text.resize(static_cast<size_t>(end - text.data()));
   return static_cast<int>(text.size());

@@ -34,6 +34,9 @@ class KanaTranslator {
   // screen form reads the dakuten display setting once, at the start of the
   // call, and shapes every voiced kana of the call by it.
   int Translate(std::string_view cells, std::u16string& text, TranslationForm form);
+  // The screen form with separate voicing marks on or off for this call
+  // alone, whatever the setting says (the kana export chooses its own).
+  int TranslateScreen(std::string_view cells, std::u16string& text, bool separate_marks);
 
   // Back to the start state: no corner bracket open, no quotation.
   void ResetState();
@@ -58,6 +61,8 @@ class KanaTranslator {
   int QuotationMode() const { return quotation_mode_; }
 
  private:
+  int Run(std::string_view cells, std::u16string& text, TranslationForm form, int shape);
+
   OptionStore& options_;
   const translation::PairTable* pair_tables_;  // by voicing shape
   bool corner_bracket_open_ = false;           // the state "2"

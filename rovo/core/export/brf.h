@@ -1,0 +1,33 @@
+// Braille Ready Format: cells as North American Braille ASCII, CR LF after
+// every line and a form feed between pages. The book's lines are carried as
+// they are, page lines included as the first line of each page.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rovo {
+
+// Where a conversion stopped, counted from 1 (column 0: the whole line or page).
+struct BrfFault {
+  size_t page = 0;
+  size_t line = 0;
+  size_t column = 0;
+  std::string reason;  // UTF-8
+};
+
+// The lines, lines_per_page to a page. False at a byte that is no cell.
+bool WriteBrf(const std::vector<std::string>& lines, unsigned lines_per_page, std::string& out,
+              BrfFault& fault);
+
+// The lines of a BRF text, in pages of lines_per_page lines: a page that
+// ends early (except the last) is filled with lines of two blanks. Lower-case
+// letters and their neighbours read as the cells of their upper-case form.
+// False, naming the place, at a byte that is no cell, a line longer than
+// cells, or a page longer than lines_per_page.
+bool ReadBrf(std::string_view bytes, unsigned cells, unsigned lines_per_page,
+             std::vector<std::string>& lines, BrfFault& fault);
+
+}  // namespace rovo

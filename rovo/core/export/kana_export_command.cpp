@@ -1,0 +1,71 @@
+#include "rovo/core/export/kana_export_command.h"
+
+#include "platform/file_error.h"
+#include "platform/process_paths.h"
+#include "platform/safe_file.h"
+#include "rovo/core/export/kana_text.h"
+#include "rovo/core/files/cmdfile.h"
+#include "rovo/core/files/cmdfile_names.h"
+#include "rovo/core/files/select_files_mode.h"
+#include "rovo/core/settings/program_paths.h"
+#include "rovo/core/translation/kana_translator.h"
+
+namespace rovo {
+namespace {
+
+// The text file to write, or nothing when the user gave up.
+std::optional<std::string> ChooseTextFile(const KanaExportParts& parts) {
+  std::string initial = parts.untitled || parts.document_path.empty()
+                            ? DocumentDataFolder(parts.document.options())
+                            : parts.document_path;
+  while (true) {
+    if (!parts.chooser.SelectFiles(kSelectKanaExport, initial)) return std::nullopt;
+    std::vector<std::string> chosen = parts.chooser.SelectedFiles();
+    if (chosen.empty()) return std::nullopt;
+    std::string path = ReplaceExtension(chosen.front(), ".TXT");
+    if (parts.document.options().ConfirmOverwrite() != 1 || !platform::FileExists(path)) {
+      return path;
+    }
+    MessageAnswer answer =
+        parts.messages.Show({kOverwriteQuestion, kOverwriteCaption, MessageIcon::kQuestion,
+                             MessageButtons::kYesNoCancel});
+    if (answer == MessageAnswer::kYes) return path;
+    if (answer != MessageAnswer::kNo) return std::nullopt;
+  }
+}
+
+}  // namespace
+
+void ExportKanaCommand(const KanaExportParts& parts) {
+  std::optional<std::string> path = ChooseTextFile(parts);
+  if (!path) return;
+  OptionStore& options = parts.document.options();
+  std::array<int32_t, 12> record = options.KanaExportRecord();
+  record[0] = static_cast<int32_t>(parts.document.CaretPage());
+  record[1] = static_cast<int32_t>(parts.document.PageCount());
+  if (parts.settings_dialog && parts.settings_dialog(record)) {
+    WriteKanaFile(*path, parts.document, parts.messages);
+  }
+}
+
+bool WriteKanaFile(const std::string& path, BrailleDocument& document, MessageHost& messages) {
+  BusyScope busy(messages);
+  KanaExportRecord record = KanaExportRecord::FromStored(document.options().KanaExportRecord());
+  platform::SafeFileWriter writer;
+  if (!writer.Open(path)) {
+    messages.ShowError(platform::FileErrorMessage(path, writer.error()));
+    return false;
+  }
+  // A translator of its own: the window's carries state from what it drew.
+  KanaTranslator translator(document.options());
+  BookLines book{document.body(), document.page_lines(), document.Layout()};
+  KanaTextOutcome outcome = WriteKanaText(
+      book, record, translator, [&](std::string_view bytes) { return writer.Write(bytes); });
+  if (outcome == KanaTextOutcome::kWriteFailed || !writer.Commit()) {
+    messages.ShowError(platform::FileErrorMessage(path, writer.error()));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace rovo

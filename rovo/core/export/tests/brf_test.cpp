@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "rovo/core/export/brf.h"
+#include "rovo/core/export/vka_book.h"
+
+namespace rovo::testing {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(Brf, PagesAreSeparatedByFormFeeds) {
+  std::string out;
+  BrfFault fault;
+  ASSERT_TRUE(WriteBrf({"  #A", "AB", "", "  #B", "C"}, 3, out, fault));
+  EXPECT_EQ(out, "  #A\r\nAB\r\n\r\n\f  #B\r\nC\r\n");
+}
+
+TEST(Brf, ByteThatIsNoCellIsNamed) {
+  std::string out;
+  BrfFault fault;
+  EXPECT_FALSE(WriteBrf({"A", "B", "C", "AB\x7F"}, 3, out, fault));
+  EXPECT_EQ(fault.page, 2u);
+  EXPECT_EQ(fault.line, 1u);
+  EXPECT_EQ(fault.column, 3u);
+}
+
+TEST(Brf, ReadingTurnsTextIntoLinesOfPages) {
+  const struct {
+    const char* name;
+    std::string brf;
+    Lines lines;
+  } cases[] = {
+      {"pages of full length", "A\r\nB\r\n\fC\r\nD\r\n", {"A", "B", "C", "D"}},
+      {"a short page is filled up", "A\r\n\fC\r\nD\r\n", {"A", "  ", "C", "D"}},
+      {"the last page stays short", "A\r\nB\r\n\fC\r\n", {"A", "B", "C"}},
+      {"a closing form feed adds no page", "A\r\nB\r\n\f", {"A", "B"}},
+      {"lines ended by LF alone", "A\nB\n", {"A", "B"}},
+      {"a last line without its end", "A\r\nB", {"A", "B"}},
+      {"empty lines stay empty", "\r\nB\r\n", {"", "B"}},
+      {"lower case reads as the cells", "abc`{|}~\r\n", {"ABC@[\\]^"}},
+      {"an empty page between two", "A\r\nB\r\n\f\fC\r\n", {"A", "B", "  ", "  ", "C"}},
+      {"nothing at all", "", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Lines lines;
+    BrfFault fault;
+    ASSERT_TRUE(ReadBrf(c.brf, 9, 2, lines, fault)) << fault.reason;
+    EXPECT_EQ(lines, c.lines);
+  }
+}
+
+TEST(Brf, WhatDoesNotFitIsNamedNeverCut) {
+  const struct {
+    const char* name;
+    std::string brf;
+    BrfFault where;
+  } cases[] = {
+      {"a line longer than the layout", "A\r\nB\r\n\fABCDE\r\n", {2, 1, 5, ""}},
+      {"a page longer than the layout", "A\r\nB\r\nC\r\n", {1, 3, 0, ""}},
+      {"a control byte", "A\r\nB\tC\r\n", {1, 2, 2, ""}},
+      {"a byte above ASCII", "\x82\xA0\r\n", {1, 1, 1, ""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Lines lines;
+    BrfFault fault;
+    EXPECT_FALSE(ReadBrf(c.brf, 4, 2, lines, fault));
+    EXPECT_EQ(fault.page, c.where.page);
+    EXPECT_EQ(fault.line, c.where.line);
+    EXPECT_EQ(fault.column, c.where.column);
+    EXPECT_FALSE(fault.reason.empty());
+  }
+}
+
+TEST(Brf, RoundTripKeepsEveryLine) {
+  Lines lines = {"  #A", "A B  ", "", "  ", "  #B", "_^\\", "C"};
+  std::string brf;
+  BrfFault fault;
+  ASSERT_TRUE(WriteBrf(lines, 4, brf, fault));
+  Lines back;
+  ASSERT_TRUE(ReadBrf(brf, 6, 4, back, fault)) << fault.reason;
+  EXPECT_EQ(back, lines);
+}
+
+TEST(VkaBook, RawLinesKeepWhatIsStored) {
+  EXPECT_EQ(RawVkaLines("A  \r\n\r\nB\nC"), (Lines{"A  ", "", "B", "C"}));
+  EXPECT_EQ(RawVkaLines(""), Lines{});
+  VkaBook book;
+  EXPECT_FALSE(ParseVkaBook(std::string(513, ' '), book));
+}
+
+}  // namespace
+}  // namespace rovo::testing

@@ -1,0 +1,26 @@
+#include "rovo/core/export/vka_book.h"
+
+namespace rovo {
+
+std::vector<std::string> RawVkaLines(std::string_view body) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < body.size()) {
+    size_t lf = body.find('\n', start);
+    size_t end = lf == std::string_view::npos ? body.size() : lf;
+    std::string_view line = body.substr(start, end - start);
+    if (lf != std::string_view::npos && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.emplace_back(line);
+    start = end + 1;
+  }
+  return lines;
+}
+
+bool ParseVkaBook(std::string_view bytes, VkaBook& book) {
+  if (!ParseVkaLayout(bytes, book.layout)) return false;
+  book.catalog_block.assign(bytes.substr(0, kCatalogBlockSize));
+  book.body = bytes.substr(kVkaHeaderSize);
+  return true;
+}
+
+}  // namespace rovo

@@ -1,0 +1,211 @@
+#include "tools/rovoconv/commands.h"
+
+#include "platform/codec.h"
+#include "platform/file_error.h"
+#include "platform/safe_file.h"
+#include "rovo/core/catalog/catalog_text.h"
+#include "rovo/core/check/data_check.h"
+#include "rovo/core/editing/edit_support.h"
+#include "rovo/core/export/brf.h"
+#include "rovo/core/settings/option_store.h"
+#include "tools/rovoconv/arguments.h"
+
+namespace rovoconv {
+namespace {
+
+std::string Place(const std::string& path, const rovo::BrfFault& fault) {
+  std::string place =
+      path + ": " + std::to_string(fault.page) + "ページ " + std::to_string(fault.line) + "行目";
+  if (fault.column > 0) place += " " + std::to_string(fault.column) + "マス目";
+  return place + ": " + fault.reason;
+}
+
+// Splits the arguments; nothing after a usage error.
+std::optional<Arguments> Split(const Args& args, const OptionNames& names, size_t files,
+                               Console& console, int& status) {
+  std::string error;
+  std::optional<Arguments> parsed = SplitArguments(args, names, error);
+  if (parsed && parsed->files.size() != files) {
+    error = "ファイルを " + std::to_string(files) + " つ指定してください";
+    parsed.reset();
+  }
+  if (!parsed) status = UsageError(console, error);
+  return parsed;
+}
+
+}  // namespace
+
+int Failure(Console& console, const std::string& text) {
+  console.Err("rovoconv: " + text + "\n");
+  return kFailed;
+}
+
+int UsageError(Console& console, const std::string& text) {
+  console.Err("rovoconv: " + text + "\n使い方は rovoconv --help で表示されます\n");
+  return kBadUsage;
+}
+
+std::optional<bool> ParseOnOff(const std::string& text) {
+  if (text == "on") return true;
+  if (text == "off") return false;
+  return std::nullopt;
+}
+
+bool ReadInput(const std::string& path, std::string& bytes, Console& console) {
+  platform::FileError error;
+  if (platform::ReadWholeFile(path, bytes, error)) return true;
+  Failure(console, path + ": " + platform::FileErrorText(error));
+  return false;
+}
+
+bool ReadBook(const std::string& path, std::string& bytes, rovo::VkaBook& book, Console& console) {
+  if (!ReadInput(path, bytes, console)) return false;
+  if (bytes.size() < rovo::kVkaHeaderSize) {
+    Failure(console, path + ": VKAファイルではありません（" + std::to_string(rovo::kVkaHeaderSize) +
+                         "バイトのヘッダーがありません）");
+    return false;
+  }
+  if (!rovo::ParseVkaBook(bytes, book)) {
+    Failure(console, path + ": ヘッダーのマス数・行数が正しくありません");
+    return false;
+  }
+  return true;
+}
+
+bool WriteOutput(const std::string& path, std::string_view bytes, Console& console) {
+  if (path == "-") {
+    if (console.Out(bytes)) return true;
+    Failure(console, "標準出力に書き込めません");
+    return false;
+  }
+  platform::SafeFileWriter writer;
+  if (writer.Open(path) && writer.Write(bytes) && writer.Commit()) return true;
+  Failure(console, path + ": " + platform::FileErrorText(writer.error()));
+  return false;
+}
+
+int BrfCommand(const Args& args, Console& console) {
+  int status = kOk;
+  std::optional<Arguments> parsed = Split(args, {}, 2, console, status);
+  if (!parsed) return status;
+  const std::string& in = parsed->files[0];
+  std::string bytes;
+  rovo::VkaBook book;
+  if (!ReadBook(in, bytes, book, console)) return kFailed;
+  std::string brf;
+  rovo::BrfFault fault;
+  if (!rovo::WriteBrf(rovo::RawVkaLines(book.body), book.layout.lines_per_page, brf, fault)) {
+    return Failure(console, Place(in, fault));
+  }
+  return WriteOutput(parsed->files[1], brf, console) ? kOk : kFailed;
+}
+
+int VkaCommand(const Args& args, Console& console) {
+  int status = kOk;
+  std::optional<Arguments> parsed = Split(args, {{}, {"--cells", "--lines"}}, 2, console, status);
+  if (!parsed) return status;
+  rovo::OptionStore options;
+  int cells = options.CellsPerLine();
+  int lines_per_page = options.LinesPerPage();
+  for (const auto& [name, value] : parsed->options) {
+    std::optional<int> n = ParseNumber(value);
+    if (name == "--cells") {
+      if (!n || *n < 1 || *n > 99) return UsageError(console, "--cells は 1 から 99 までです");
+      cells = *n;
+    } else {
+      if (!n || *n < 2 || *n > 99) return UsageError(console, "--lines は 2 から 99 までです");
+      lines_per_page = *n;
+    }
+  }
+  if (cells < 1 || cells > 99 || lines_per_page < 2 || lines_per_page > 99) {
+    return UsageError(console,
+                      "設定のマス数・行数が使えません: --cells と --lines を指定してください");
+  }
+  const std::string& in = parsed->files[0];
+  std::string bytes;
+  if (!ReadInput(in, bytes, console)) return kFailed;
+  std::vector<std::string> lines;
+  rovo::BrfFault fault;
+  auto width = static_cast<unsigned>(cells);
+  auto per_page = static_cast<unsigned>(lines_per_page);
+  if (!rovo::ReadBrf(bytes, width, per_page, lines, fault)) {
+    return Failure(console, Place(in, fault));
+  }
+  size_t pages = (lines.size() + per_page - 1) / per_page;
+  std::string vka =
+      rovo::BuildVkaHeader(std::string(rovo::kCatalogBlockSize, ' '), pages, {width, per_page});
+  for (const std::string& line : lines) {
+    vka += line;
+    vka += "\r\n";
+  }
+  return WriteOutput(parsed->files[1], vka, console) ? kOk : kFailed;
+}
+
+int CheckCommand(const Args& args, Console& console) {
+  int status = kOk;
+  std::optional<Arguments> parsed =
+      Split(args, {{}, {"--page-line-processing", "--level"}}, 1, console, status);
+  if (!parsed) return status;
+  rovo::OptionStore options;
+  bool page_lines = options.PageLineProcessing() == 1;
+  int level = options.DataCheckLevel();
+  for (const auto& [name, value] : parsed->options) {
+    if (name == "--level") {
+      std::optional<int> n = ParseNumber(value);
+      if (!n || *n > 2) return UsageError(console, "--level は 0, 1, 2 のどれかです");
+      level = *n;
+    } else if (std::optional<bool> on = ParseOnOff(value)) {
+      page_lines = *on;
+    } else {
+      return UsageError(console, "--page-line-processing は on か off です");
+    }
+  }
+  const std::string& in = parsed->files[0];
+  std::string bytes;
+  rovo::VkaBook book;
+  if (!ReadBook(in, bytes, book, console)) return kFailed;
+  rovo::LineList body, page_line_list;
+  rovo::SplitVkaLines(book.body, book.layout.lines_per_page, page_lines, body, page_line_list);
+  rovo::DocumentLayout layout{book.layout.cells_per_line, book.layout.lines_per_page, page_lines,
+                              1};
+  std::string report;
+  rovo::DataCheck::Start start;
+  while (true) {
+    rovo::DataCheckResult fault = rovo::FindDataFault(body, start, layout.cells_per_line, level);
+    if (fault.passed) break;
+    size_t line = rovo::LineOfBody(layout, fault.error_body_line);
+    const std::string& text = body[fault.error_body_line];
+    report += in + ":" + std::to_string(line / layout.lines_per_page + 1) + ":" +
+              std::to_string(line % layout.lines_per_page + 1) + ":" +
+              std::to_string(fault.error_column + 1) + ": " + text + "\n";
+    // As the editor's command run again: on from the cell after the fault.
+    if (fault.error_column < text.size()) {
+      start = {fault.error_body_line, fault.error_column + 1};
+    } else {
+      start = {fault.error_body_line + 1, 0};
+    }
+  }
+  if (!console.Out(report)) return Failure(console, "標準出力に書き込めません");
+  return report.empty() ? kOk : kFailed;
+}
+
+int CatalogCommand(const Args& args, Console& console) {
+  int status = kOk;
+  std::optional<Arguments> parsed = Split(args, {}, 1, console, status);
+  if (!parsed) return status;
+  std::string bytes;
+  rovo::VkaBook book;
+  if (!ReadBook(parsed->files[0], bytes, book, console)) return kFailed;
+  rovo::CatalogRecord record = rovo::UnpackCatalog(book.catalog_block);
+  std::string listing;
+  for (size_t f = 0; f < record.fields.size(); ++f) {
+    listing += rovo::kCatalogLabels[f];
+    listing += '\t';
+    listing += platform::SjisToUtf8(rovo::TrimCatalogField(record.fields[f]));
+    listing += '\n';
+  }
+  if (!console.Out(listing)) return Failure(console, "標準出力に書き込めません");
+  return kOk;
+}
+
+}  // namespace rovoconv

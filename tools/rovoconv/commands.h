@@ -1,0 +1,37 @@
+// The rovoconv commands, and what they share: reading the input, writing
+// the output (a file replaced only when complete, or standard output), and
+// the messages on standard error.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rovo/core/export/vka_book.h"
+#include "tools/rovoconv/rovoconv.h"
+
+namespace rovoconv {
+
+using Args = std::vector<std::string>;
+
+int KanaCommand(const Args& args, Console& console);
+int BrfCommand(const Args& args, Console& console);
+int VkaCommand(const Args& args, Console& console);
+int CheckCommand(const Args& args, Console& console);
+int CatalogCommand(const Args& args, Console& console);
+
+// "rovoconv: text" on standard error; the status to end with.
+int Failure(Console& console, const std::string& text);
+int UsageError(Console& console, const std::string& text);
+
+bool ReadInput(const std::string& path, std::string& bytes, Console& console);
+// The file read as a VKA book; refused (and said why) when it is none.
+bool ReadBook(const std::string& path, std::string& bytes, rovo::VkaBook& book, Console& console);
+// "-": standard output.
+bool WriteOutput(const std::string& path, std::string_view bytes, Console& console);
+
+// "on" or "off".
+std::optional<bool> ParseOnOff(const std::string& text);
+
+}  // namespace rovoconv
