@@ -1,0 +1,51 @@
+// Word division (分かち書き) of a phrase for braille: a morphological
+// analysis by MeCab with the IPA dictionary, then every content word starts a
+// new braille word while particles, auxiliaries and suffixes stay attached
+// to the word before them. Words are given as they are written in braille
+// kana: the spoken form (こーえん, わ for the particle は).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+struct mecab_t;
+
+namespace rovodic {
+
+inline constexpr const char* kMecabDictionaryFolder = "/var/lib/mecab/dic/ipadic-utf8";
+
+struct Morpheme {
+  std::string surface;
+  std::string part_of_speech;  // first field: 名詞, 助詞...
+  std::string sub_class;       // second field: 接尾, 非自立...
+  std::string spoken;          // hiragana; the surface when the dictionary has none
+};
+
+struct Division {
+  std::vector<Morpheme> morphemes;
+  std::vector<std::string> words;  // braille words in kana
+  std::string Text() const;        // the words joined by blanks
+};
+
+class WordDivider {
+ public:
+  WordDivider();
+  ~WordDivider();
+  WordDivider(const WordDivider&) = delete;
+  WordDivider& operator=(const WordDivider&) = delete;
+
+  // False with the reason when MeCab or a UTF-8 dictionary is missing.
+  bool Open(const std::string& dictionary_folder, std::string& error);
+  bool open() const { return mecab_ != nullptr; }
+
+  Division Divide(const std::string& utf8) const;
+
+ private:
+  mecab_t* mecab_ = nullptr;
+};
+
+// Whether a morpheme goes on the braille word before it.
+bool StaysAttached(const Morpheme& morpheme, const Morpheme* previous);
+
+}  // namespace rovodic
