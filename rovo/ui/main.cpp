@@ -12,6 +12,7 @@
 #include "rovo/ui/editor/editor_frame.h"
 #include "rovo/ui/editor/frame_commands.h"
 #include "rovo/ui/files/cmdfile_ui_frame.h"
+#include "rovo/ui/shorttext/short_text_windows.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -24,8 +25,10 @@ int main(int argc, char* argv[]) {
   std::vector<std::string> args;
   const QStringList arguments = app.arguments();
   for (qsizetype i = 1; i < arguments.size(); ++i) args.push_back(arguments[i].toStdString());
+  rovo::ui::ShortTextWindows short_texts(frame);
   // The command line is taken at the first paint.
   rovo::ui::FrameFileCommands files(frame, rovo::JoinArguments(args));
+  files.SetShortTexts(&short_texts);
   frame.commands().SetMenuCommands([&files](int id) { return files.RunMenuCommand(id); });
   frame.show();
   const int result = app.exec();

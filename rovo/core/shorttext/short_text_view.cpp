@@ -121,6 +121,13 @@ screen::DisplayList ShortTextView::Draw(int width, int height) {
   return list;
 }
 
+std::u16string ShortTextView::SpokenSelection() {
+  std::optional<ShortTextEntry> entry = store_.EntryAt(SelectedEntry());
+  if (!entry) return {};
+  translator_.ResetState();
+  return PendingText(entry->key) + u"：" + translator_.ReadingText(entry->value);
+}
+
 // Keys -----------------------------------------------------------------------
 
 bool ShortTextView::KeyDown(unsigned vk, bool shift, bool ctrl) {

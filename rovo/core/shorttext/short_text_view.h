@@ -72,6 +72,8 @@ class ShortTextView {
   void Scroll(ShortTextScroll action, int position = 0);
 
   screen::DisplayList Draw(int width, int height);
+  // The selected entry for a screen reader: its key, "：" and its kana.
+  std::u16string SpokenSelection();
   std::optional<screen::PixelRect> CaretBox();
 
   unsigned entry_column() const { return column_; }

@@ -114,12 +114,15 @@ void FrameCommands::ChordKeyUp(unsigned key) {
   if (!cell) return;
   ErasePending(pending_);
   BrailleDocument& document = frame_.document();
-  // The info band's string and the short-text recall take chords once they
-  // exist; until then such a chord types nothing.
-  if (!screen::IsStringEntry(EntryMode()) && !key_input_->nonconvert_held()) {
+  // The info band's string takes chords once it exists; until then such a
+  // chord types nothing.
+  if (!screen::IsStringEntry(EntryMode())) {
     const unsigned row = document.CursorRow();
     const size_t top = document.GetTopLine();
-    commands::RedrawAfterEdit(context_, TypeChordCell(document, pending_, *cell), row, top);
+    const EditResult edit = key_input_->nonconvert_held()
+                                ? RecallChordCell(document, pending_, *cell, short_texts_)
+                                : TypeChordCell(document, pending_, *cell);
+    commands::RedrawAfterEdit(context_, edit, row, top);
   }
   pending_.clear();
   UpdateTitle();
@@ -136,11 +139,14 @@ void FrameCommands::TypeCharacter(unsigned char c) {
     commands::RedrawAfterEdit(context_, edit, row, top);
     return;
   }
-  // The info band's string and the short-text recall take typed cells once
-  // they exist; until then nothing is typed there.
-  if (screen::IsStringEntry(EntryMode()) || key_input_->nonconvert_held()) return;
-  const TypedKey typed = TypeKeyboardCharacter(document, frame_.translator(), indicators_, pending_,
-                                               static_cast<char>(c));
+  // The info band's string takes typed cells once it exists; until then
+  // nothing is typed there.
+  if (screen::IsStringEntry(EntryMode())) return;
+  const char ch = static_cast<char>(c);
+  const TypedKey typed =
+      key_input_->nonconvert_held()
+          ? RecallTypedKey(document, frame_.translator(), pending_, ch, short_texts_)
+          : TypeKeyboardCharacter(document, frame_.translator(), indicators_, pending_, ch);
   if (typed.produced && typed.edit.ok) {
     commands::RedrawAfterEdit(context_, typed.edit, row, top);
   } else if (!before.empty()) {

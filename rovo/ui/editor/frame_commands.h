@@ -14,6 +14,7 @@
 #include "rovo/core/indicators/automatic_indicators.h"
 #include "rovo/core/input/six_dot_layout.h"
 #include "rovo/core/keys/key_dispatcher.h"
+#include "rovo/core/shorttext/recall_typing.h"
 #include "rovo/ui/keys/dispatcher_sink.h"
 #include "rovo/ui/keys/key_input.h"
 #include "rovo/ui/qt_message_host.h"
@@ -32,6 +33,8 @@ class FrameCommands : public keys::DispatchHost, public commands::CommandTarget 
   void SetMenuCommands(std::function<bool(int)> run) { menu_commands_ = std::move(run); }
   // Told of every command number the keys run, before it runs.
   void SetCommandObserver(std::function<void(int)> observer) { observer_ = std::move(observer); }
+  // The short texts that keys typed with NONCONVERT held recall.
+  void SetShortTextLookup(ShortTextLookup lookup) { short_texts_ = std::move(lookup); }
   // After the settings dialog: the user layout's keys may have changed.
   void ReloadSixDotKeys();
 
@@ -85,6 +88,7 @@ class FrameCommands : public keys::DispatchHost, public commands::CommandTarget 
   std::string pending_;
   std::function<bool(int)> menu_commands_;
   std::function<void(int)> observer_;
+  ShortTextLookup short_texts_;
 };
 
 }  // namespace rovo::ui

@@ -37,6 +37,19 @@ class FrameFileCommands::Window : public FileWindow {
   }
   void CentreOnLine(int page, int line) override { frame_.screen().CentreOnLine(page, line); }
 
+  std::string ShortTextFile() override { return short_texts ? short_texts->ShortTextFile() : ""; }
+  void LoadShortTextFile(const std::string& file) override {
+    if (short_texts) short_texts->LoadShortTextFile(file);
+  }
+  void SaveShortTexts() override {
+    if (short_texts) short_texts->SaveShortTexts();
+  }
+  void DeleteShortTextWorkFile() override {
+    if (short_texts) short_texts->DeleteShortTextWorkFile();
+  }
+
+  ShortTextDocumentHooks* short_texts = nullptr;
+
  private:
   EditorFrame& frame_;
 };
@@ -103,6 +116,10 @@ bool FrameFileCommands::RunMenuCommand(int id) {
       return false;
   }
   return true;
+}
+
+void FrameFileCommands::SetShortTexts(ShortTextDocumentHooks* short_texts) {
+  window_->short_texts = short_texts;
 }
 
 void FrameFileCommands::StartUp() {

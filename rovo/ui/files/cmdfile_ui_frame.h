@@ -9,6 +9,7 @@
 #include <string>
 
 #include "rovo/core/files/cmdfile.h"
+#include "rovo/core/shorttext/short_text_document_hooks.h"
 
 namespace platform {
 class WindowBus;
@@ -36,6 +37,8 @@ class FrameFileCommands : public QObject {
   // The file commands by menu id, for keys that run menu commands (F1 is
   // 57603); false for an id that is not a file command.
   bool RunMenuCommand(int id);
+  // The window's short texts, which follow the document; may be null.
+  void SetShortTexts(ShortTextDocumentHooks* short_texts);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

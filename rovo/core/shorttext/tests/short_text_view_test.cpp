@@ -286,6 +286,9 @@ TEST(ShortTextWindow, RowsShowKeyValueAndEndMark) {
   EXPECT_EQ(w.view->CaretBox(), (screen::PixelRect{20, 0, 32 * 11, 20}));
   w.view->Refresh();
   EXPECT_EQ(w.host.title, "短文呼出 " + w.path);
+  w.store.SetValueAt(1, "*K");
+  w.view->KeyDown(kVkDown, false, false);
+  EXPECT_EQ(w.view->SpokenSelection(), u"ｱ ：かな");
 }
 
 TEST(ShortTextRecall, EnterKeysAndChordsRecall) {

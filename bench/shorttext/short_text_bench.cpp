@@ -1,0 +1,179 @@
+// Recall by key while typing: NONCONVERT held and a key pressed in the kana
+// display of a 100,000-line document, from the key event to the end of the
+// repaint (a one-cell short text goes in, then BackSpace takes it out, in
+// turn), and the list of the registration window drawn.
+//
+// Goal: median under 2 ms per key event, as typing a cell.
+// Baselines in the same run: the same key events into a plain Qt widget
+// that repaints one row of kana text for each; typing a cell in the editor.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+
+#include "bench/support/ratio_report.h"
+#include "rovo/ui/editor/editor_frame.h"
+#include "rovo/ui/editor/frame_commands.h"
+#include "rovo/ui/shorttext/short_text_window.h"
+#include "rovo/ui/shorttext/short_text_windows.h"
+#include "tests/support/sandbox.h"
+
+namespace {
+
+constexpr size_t kLines = 100000;
+
+const char* const kWords[] = {"KA", "\"KA", "RE", "WA", "#AJ", "NO", ";AB", "8RA3", "TO", "MI"};
+
+std::string SampleLine(size_t seed) {
+  std::string line;
+  for (size_t i = seed;; ++i) {
+    const std::string word = kWords[(i * 7 + seed) % std::size(kWords)];
+    if (line.size() + word.size() + 1 > 32) break;
+    if (!line.empty()) line += ' ';
+    line += word;
+  }
+  return line;
+}
+
+void Send(QWidget* target, QEvent::Type type, int key, const QString& text) {
+  QKeyEvent event(type, key, Qt::NoModifier, text);
+  QApplication::sendEvent(target, &event);
+}
+
+void Key(QWidget* target, int key, const QString& text) {
+  Send(target, QEvent::KeyPress, key, text);
+  Send(target, QEvent::KeyRelease, key, text);
+}
+
+struct Window {
+  rovo::testing::Sandbox sandbox;
+  std::unique_ptr<rovo::ui::EditorFrame> frame;
+  std::unique_ptr<rovo::ui::ShortTextWindows> short_texts;
+
+  Window() {
+    frame = std::make_unique<rovo::ui::EditorFrame>(rovo::ui::EditorFrame::Setup{false});
+    short_texts = std::make_unique<rovo::ui::ShortTextWindows>(*frame);
+    short_texts->store().SetValueAt(1, "K");  // ｱ: な
+    frame->resize(900, 700);
+    frame->show();
+    QApplication::processEvents();
+    rovo::BrailleDocument& d = frame->document();
+    frame->options().SetPageLineProcessing(0);
+    d.body().clear();
+    d.page_lines().clear();
+    for (size_t i = 0; i < kLines; ++i) d.body().push_back(SampleLine(i));
+    d.SetInputMethod(2);
+    d.SetTopLine(kLines / 2);
+    d.SetCaret(4, 0);
+    frame->screen().UpdateScrollRange();
+    frame->SetDisplayFormat(1);  // kana
+    frame->screen().PlaceCaret();
+    QApplication::processEvents();
+  }
+  QWidget* target() { return &frame->client(); }
+};
+
+Window& TheWindow() {
+  static Window* w = new Window;
+  return *w;
+}
+
+void BM_RecallByKey(benchmark::State& state) {
+  Window& w = TheWindow();
+  bool recall = true;
+  for (auto _ : state) {
+    if (recall) {
+      Send(w.target(), QEvent::KeyPress, Qt::Key_Muhenkan, QString());
+      Key(w.target(), Qt::Key_A, "a");
+      Send(w.target(), QEvent::KeyRelease, Qt::Key_Muhenkan, QString());
+    } else {
+      Key(w.target(), Qt::Key_Backspace, QString());
+    }
+    QApplication::processEvents();
+    recall = !recall;
+  }
+}
+BENCHMARK(BM_RecallByKey)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_TypedCell(benchmark::State& state) {
+  Window& w = TheWindow();
+  bool type = true;
+  for (auto _ : state) {
+    Key(w.target(), type ? Qt::Key_A : Qt::Key_Backspace, type ? "a" : QString());
+    QApplication::processEvents();
+    type = !type;
+  }
+}
+BENCHMARK(BM_TypedCell)->Repetitions(7)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+
+void BM_RegistrationList(benchmark::State& state) {
+  Window& w = TheWindow();
+  rovo::ui::ShortTextWindow& reg = w.short_texts->registration();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(reg.view().Draw(600, 800));
+  }
+}
+BENCHMARK(BM_RegistrationList)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+
+// A plain Qt widget: each key press asks for a repaint of one row of kana.
+class PlainRow : public QWidget {
+ public:
+  PlainRow() { setFocusPolicy(Qt::StrongFocus); }
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    text_ = (text_.size() > 30 ? QString() : text_) + (e->text().isEmpty() ? "か" : "あ");
+    update(0, 0, width(), 24);
+  }
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(0, 0, width(), 24, Qt::black);
+    p.setPen(Qt::white);
+    p.drawText(4, 18, text_);
+  }
+
+ private:
+  QString text_ = "かれわのとみ";
+};
+
+void BM_PlainWidgetKey(benchmark::State& state) {
+  TheWindow();
+  static PlainRow* row = [] {
+    auto* r = new PlainRow;
+    r->resize(900, 700);
+    r->show();
+    QApplication::processEvents();
+    return r;
+  }();
+  bool type = true;
+  for (auto _ : state) {
+    Key(row, type ? Qt::Key_A : Qt::Key_Backspace, type ? "A" : QString());
+    QApplication::processEvents();
+    type = !type;
+  }
+}
+BENCHMARK(BM_PlainWidgetKey)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  return rovo::bench::RunWithRatios(
+      argc, argv,
+      {{"BM_RecallByKey/repeats:7", "BM_PlainWidgetKey/repeats:7", 0},
+       {"BM_RecallByKey/repeats:7", "BM_TypedCell/repeats:7", 0},
+       {"BM_RegistrationList/repeats:7", "BM_PlainWidgetKey/repeats:7", 0}});
+}
