@@ -23,7 +23,8 @@ void ReapFinished() {
 
 }  // namespace
 
-SpawnResult SpawnProgram(const std::string& path, const std::vector<std::string>& args) {
+static SpawnResult Spawn(const std::string& path, const std::vector<std::string>& args,
+                         bool search_path) {
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(path.c_str()));
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
@@ -42,7 +43,8 @@ SpawnResult SpawnProgram(const std::string& path, const std::vector<std::string>
 
   SpawnResult result;
   pid_t pid = -1;
-  int error = posix_spawn(&pid, path.c_str(), nullptr, &attr, argv.data(), environ);
+  int error = search_path ? posix_spawnp(&pid, path.c_str(), nullptr, &attr, argv.data(), environ)
+                          : posix_spawn(&pid, path.c_str(), nullptr, &attr, argv.data(), environ);
   posix_spawnattr_destroy(&attr);
 
   std::lock_guard lock(children_mutex);
@@ -54,6 +56,14 @@ SpawnResult SpawnProgram(const std::string& path, const std::vector<std::string>
   result.pid = pid;
   children.push_back(pid);
   return result;
+}
+
+SpawnResult SpawnProgram(const std::string& path, const std::vector<std::string>& args) {
+  return Spawn(path, args, false);
+}
+
+SpawnResult SpawnProgramOnPath(const std::string& name, const std::vector<std::string>& args) {
+  return Spawn(name, args, true);
 }
 
 }  // namespace platform

@@ -19,4 +19,7 @@ struct SpawnResult {
 // runs on by itself; the finished ones are reaped on later calls.
 SpawnResult SpawnProgram(const std::string& path, const std::vector<std::string>& args);
 
+// The same for a program found by name in the folders of $PATH.
+SpawnResult SpawnProgramOnPath(const std::string& name, const std::vector<std::string>& args);
+
 }  // namespace platform

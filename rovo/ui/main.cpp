@@ -22,6 +22,7 @@ int main(int argc, char* argv[]) {
   if (!frame.registered_or_alone()) return 1;
   rovo::ui::InstallCompanionMenus(frame);
   rovo::ui::ServeSymbolPanelMenu(frame);
+  rovo::ui::ServePrintMenu(frame);
   std::vector<std::string> args;
   const QStringList arguments = app.arguments();
   for (qsizetype i = 1; i < arguments.size(); ++i) args.push_back(arguments[i].toStdString());

@@ -2,7 +2,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
+#include "platform/process_paths.h"
 #include "rovo/core/settings/option_store.h"
 #include "rovo/core/settings/program_paths.h"
 
@@ -22,11 +24,20 @@ std::string UntitledName(const std::string& folder, int number) {
   return path + kUntitledStem + std::to_string(number) + ".vka";
 }
 
+std::string PrintCopyFolder() {
+  const char* cache = std::getenv("XDG_CACHE_HOME");
+  std::string folder =
+      cache && *cache == '/' ? std::string(cache) : platform::HomeFolder() + "/.cache";
+  folder += "/rovo/print/";
+  platform::MakeFolders(folder, 0700);
+  return folder;
+}
+
 std::string PrintCopyPath(const std::tm& t) {
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "%4.4d%2.2d%2.2d%2.2d%2.2d%2.2d", t.tm_year + 1900,
                 t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
-  return ProgramFolder() + "_TmpVka" + stamp + ".vka";
+  return PrintCopyFolder() + "_TmpVka" + stamp + ".vka";
 }
 
 std::string PrintCopyPath() {

@@ -19,7 +19,12 @@ std::string DocumentDataFolder(const OptionStore& options);
 // "NewVekaFile" + n + ".vka" in the folder.
 std::string UntitledName(const std::string& folder, int number);
 
-// The program folder + "_TmpVka" + the time as YYYYMMDDhhmmss + ".vka".
+// Where print copies wait for the printing program: the user's cache folder
+// ($XDG_CACHE_HOME/rovo/print/ or ~/.cache/rovo/print/, created when missing),
+// since the program folder is not writable on an installed system.
+std::string PrintCopyFolder();
+
+// That folder + "_TmpVka" + the time as YYYYMMDDhhmmss + ".vka".
 std::string PrintCopyPath(const std::tm& local_time);
 std::string PrintCopyPath();
 

@@ -1,18 +1,29 @@
 #include "rovo/ui/companions/symbol_panel_menu.h"
 
 #include "platform/window_bus/window_bus.h"
+#include "rovo/core/companions/print/print_command.h"
 #include "rovo/core/companions/symbol_panel/symbol_panel.h"
+#include "rovo/core/files/cmdfile_names.h"
 #include "rovo/core/settings/program_paths.h"
 #include "rovo/ui/editor/editor_frame.h"
+#include "rovo/ui/qt_message_host.h"
 
 namespace rovo::ui {
 
 inline constexpr int kSymbolPanelCommand = 40115;
+inline constexpr int kPrintCommand = 57607;
 
 void ServeSymbolPanelMenu(EditorFrame& frame) {
   frame.SetCommandHandler(kSymbolPanelCommand, [] {
     platform::WindowBus bus;
     ShowSymbolPanel(bus, ProgramFolder());
+  });
+}
+
+void ServePrintMenu(EditorFrame& frame) {
+  frame.SetCommandHandler(kPrintCommand, [&frame] {
+    QtMessageHost messages(&frame);
+    PrintDocument(PrintCopyPath(), frame.document(), frame.catalog(), messages);
   });
 }
 

@@ -1,4 +1,5 @@
-// The tool menu's symbol-panel item (40115) in the editor window.
+// The editor window's items that start the symbol panel (40115) and the
+// braille printing program (57607).
 #pragma once
 
 namespace rovo::ui {
@@ -6,5 +7,6 @@ namespace rovo::ui {
 class EditorFrame;
 
 void ServeSymbolPanelMenu(EditorFrame& frame);
+void ServePrintMenu(EditorFrame& frame);
 
 }  // namespace rovo::ui

@@ -116,7 +116,7 @@ TEST(FileCommandNames, PrintCopyAndStartFailures) {
   t.tm_hour = 7;
   t.tm_min = 5;
   t.tm_sec = 3;
-  EXPECT_EQ(PrintCopyPath(t), ProgramFolder() + "_TmpVka20240109070503.vka");
+  EXPECT_EQ(PrintCopyPath(t), PrintCopyFolder() + "_TmpVka20240109070503.vka");
 
   struct Case {
     int code;

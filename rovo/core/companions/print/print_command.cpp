@@ -1,0 +1,69 @@
+#include "rovo/core/companions/print/print_command.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "platform/file_error.h"
+#include "platform/spawn.h"
+#include "rovo/core/common/message_box.h"
+#include "rovo/core/document/rovomain.h"
+#include "rovo/core/document/vka_format.h"
+#include "rovo/core/files/cmdfile_names.h"
+
+namespace rovo {
+namespace {
+
+// The header of the saved copy, read back as the printing program will see it.
+std::optional<VkaLayout> ReadCopyLayout(const std::string& path, platform::FileError& error) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) {
+    error = platform::FileErrorFromErrno(errno);
+    return std::nullopt;
+  }
+  std::string header(kVkaHeaderSize, '\0');
+  const size_t read = std::fread(header.data(), 1, header.size(), file);
+  const bool failed = std::ferror(file);
+  std::fclose(file);
+  header.resize(read);
+  VkaLayout layout{};
+  if (failed) {
+    error = platform::FileErrorFromErrno(EIO);
+    return std::nullopt;
+  }
+  if (!ParseVkaLayout(header, layout)) {
+    error = {platform::kEndOfFile, 0};
+    return std::nullopt;
+  }
+  return layout;
+}
+
+}  // namespace
+
+bool PrintDocument(const std::string& copy_path, BrailleDocument& document,
+                   const CatalogRecord& catalog, MessageHost& messages) {
+  if (!SaveDocument(copy_path, document, catalog, messages)) {
+    messages.Show({kPrintCopyFailed, kApplicationName, MessageIcon::kWarning});
+    return false;
+  }
+  platform::FileError error;
+  const std::optional<VkaLayout> layout = ReadCopyLayout(copy_path, error);
+  if (!layout) {
+    messages.Show(
+        {platform::FileErrorMessage(copy_path, error), kApplicationName, MessageIcon::kError});
+    ::unlink(copy_path.c_str());
+    return false;
+  }
+  const platform::SpawnResult started = platform::SpawnProgramOnPath(
+      kPrintProgram, {"ROVO", copy_path, std::to_string(layout->lines_per_page)});
+  const int code = StartResultCode(started);
+  if (code <= 31) {
+    messages.Show({StartFailureText(code, copy_path), kPrintCaption, MessageIcon::kError});
+    ::unlink(copy_path.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace rovo
