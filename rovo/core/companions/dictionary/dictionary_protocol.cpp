@@ -58,19 +58,19 @@ bool WriteSearchHit(const SearchHit& hit, const std::string& file) {
   {
     platform::ProfileFile profile(file);
     platform::ProfileFile::Batch batch(profile);
-    profile.WriteString(HitSection(), HitPathKey(), hit.path);
+    profile.WriteString(HitSection(), HitPathKey(), platform::Utf8ToSjis(hit.path));
     profile.WriteInt(HitSection(), HitPageKey(), hit.page);
     profile.WriteInt(HitSection(), HitLineKey(), hit.line);
   }
-  // Read back: a failed write or a path longer than a profile value holds
-  // must not send the editor to another file.
+  // Read back: a failed write, a path longer than a profile value holds or
+  // with a character Shift-JIS lacks must not send the editor to another file.
   return ReadSearchHit(file) == hit;
 }
 
 SearchHit ReadSearchHit(const std::string& file) {
   platform::ProfileFile profile(file);
   SearchHit hit;
-  hit.path = profile.ReadString(HitSection(), HitPathKey());
+  hit.path = platform::SjisToUtf8(profile.ReadString(HitSection(), HitPathKey()));
   hit.page = profile.ReadInt(HitSection(), HitPageKey(), 0);
   hit.line = profile.ReadInt(HitSection(), HitLineKey(), 0);
   return hit;

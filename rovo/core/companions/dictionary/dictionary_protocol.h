@@ -42,14 +42,14 @@ std::string EditorPathFilePath();
 std::string ToolProgramPath(const OptionStore& options);
 
 struct SearchHit {
-  std::string path;  // the file system's bytes
+  std::string path;  // UTF-8; Shift-JIS in the file
   int page = 0;      // from 1; 0 is no hit
   int line = 0;      // within the page, from 1
   bool operator==(const SearchHit&) const = default;
 };
 
 // False when the file cannot be written or the path cannot be carried by a
-// profile value (a line break in it).
+// profile value (a line break, too long, a character Shift-JIS lacks).
 bool WriteSearchHit(const SearchHit& hit, const std::string& file = HitFilePath());
 SearchHit ReadSearchHit(const std::string& file = HitFilePath());
 

@@ -181,6 +181,7 @@ TEST(DictionaryProtocol, SearchHitAndEditorPathRoundTripAndRefuseWhatTheyCannotC
   ASSERT_TRUE(WriteSearchHit(hit));
   EXPECT_EQ(ReadSearchHit(), hit);
   EXPECT_FALSE(WriteSearchHit({"a\nb.vka", 1, 1}));
+  EXPECT_FALSE(WriteSearchHit({"/caf\u00e9.vka", 1, 1}));  // no Shift-JIS for é
   EXPECT_FALSE(WriteSearchHit({"/" + std::string(300, 'x') + ".vka", 1, 1}));
   EXPECT_EQ(ReadSearchHit(sandbox.File("none")), SearchHit{});
   EXPECT_EQ(ReadEditorPath(), "");
