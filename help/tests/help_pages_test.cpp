@@ -1,0 +1,109 @@
+// The help pages as installed: every page that a command or a dialog opens
+// is in the help folder the editor finds from its program folder, every link
+// between the pages resolves, and the symbol list has every sequence.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "help/symbol_sequences.h"
+#include "platform/codec.h"
+#include "rovo/core/companions/help/help_files.h"
+#include "rovo/core/settings/program_paths.h"
+
+namespace rovo::help {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::set<std::string> Ids(const std::string& html) {
+  std::set<std::string> ids;
+  static const std::regex id(R"re(\sid="([^"]+)")re");
+  for (std::sregex_iterator it(html.begin(), html.end(), id), end; it != end; ++it)
+    ids.insert((*it)[1]);
+  return ids;
+}
+
+class HelpPages : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* prefix = std::getenv("ROVO_HELP_PREFIX");
+    const char* bindir = std::getenv("ROVO_HELP_BINDIR");
+    ASSERT_TRUE(prefix && bindir) << "run through CTest, after the help_install test";
+    // The editor finds its help folder from where it is installed.
+    InitProgramPaths(std::string(prefix) + "/" + bindir + "/rovo");
+    folder_ = HelpFolder();
+  }
+  std::string folder_;
+};
+
+TEST_F(HelpPages, EveryPageACommandOrDialogNamesIsInstalled) {
+  EXPECT_EQ(folder_, AbsolutePath(std::getenv("ROVO_HELP_PREFIX")) + "/share/rovo/help/");
+  for (const HelpFile& file : HelpFiles()) {
+    EXPECT_TRUE(fs::is_regular_file(HelpFilePath(file.name)))
+        << file.name << " (" << file.opened_by << ")";
+  }
+  for (int menu : {40057, 40116}) EXPECT_TRUE(fs::exists(HelpFilePath(HelpFileOfMenu(menu))));
+}
+
+TEST_F(HelpPages, EveryLinkResolvesToAPageAndAnchorThatExist) {
+  static const std::regex link(R"re((?:href|src)="([^"]*)")re");
+  size_t pages = 0, links = 0;
+  for (const auto& entry : fs::directory_iterator(folder_)) {
+    std::string ext = entry.path().extension().string();
+    if (ext != ".html" && ext != ".HTM") continue;
+    ++pages;
+    const std::string html = ReadFile(entry.path());
+    EXPECT_NE(html.find("<title>"), std::string::npos) << entry.path();
+    EXPECT_NE(html.find("lang=\"ja\""), std::string::npos) << entry.path();
+    for (std::sregex_iterator it(html.begin(), html.end(), link), end; it != end; ++it) {
+      ++links;
+      std::string target = (*it)[1];
+      SCOPED_TRACE(entry.path().filename().string() + " -> " + target);
+      ASSERT_EQ(target.find(':'), std::string::npos) << "pages link only to each other";
+      size_t hash = target.find('#');
+      std::string file = target.substr(0, hash);
+      fs::path page = file.empty() ? entry.path() : entry.path().parent_path() / file;
+      ASSERT_TRUE(fs::is_regular_file(page));
+      if (hash != std::string::npos) {
+        EXPECT_TRUE(Ids(ReadFile(page)).count(target.substr(hash + 1)));
+      }
+    }
+  }
+  EXPECT_GE(pages, HelpFiles().size());
+  EXPECT_GT(links, pages);
+}
+
+TEST_F(HelpPages, SymbolListHasEverySequenceOfTheRomajiTable) {
+  const std::string html = ReadFile(HelpFilePath(kSymbolList));
+  ASSERT_EQ(SymbolSequences().size(), 62u);
+  for (const RomajiRow& row : SymbolSequences()) {
+    std::string key = platform::Utf16ToUtf8(KeyText(row.key));
+    std::string escaped;
+    for (char c : key) {
+      escaped += c == '<'   ? "&lt;"
+                 : c == '>' ? "&gt;"
+                 : c == '&' ? "&amp;"
+                 : c == '"' ? "&quot;"
+                            : std::string(1, c);
+    }
+    EXPECT_NE(html.find("<kbd>" + escaped + "</kbd>"), std::string::npos) << key;
+  }
+  // @1 types the cell of dot 1 alone: ⠁.
+  EXPECT_NE(html.find("<kbd>@1</kbd></td><td class=\"cells\">\u2801</td><td>1の点</td>"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace rovo::help
