@@ -7,6 +7,7 @@
 #include "platform/process_paths.h"
 #include "rovo/core/files/cmdfile_command_line.h"
 #include "rovo/core/settings/program_paths.h"
+#include "rovo/ui/book/book_commands.h"
 #include "rovo/ui/companions/companion_menus.h"
 #include "rovo/ui/companions/symbol_panel_menu.h"
 #include "rovo/ui/editor/editor_frame.h"
@@ -31,6 +32,7 @@ int main(int argc, char* argv[]) {
   rovo::ui::FrameFileCommands files(frame, rovo::JoinArguments(args));
   files.SetShortTexts(&short_texts);
   frame.commands().SetMenuCommands([&files](int id) { return files.RunMenuCommand(id); });
+  rovo::ui::FrameBookCommands book(frame, files.commands());
   frame.show();
   const int result = app.exec();
   frame.commands().SetMenuCommands(nullptr);

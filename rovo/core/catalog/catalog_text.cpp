@@ -1,6 +1,8 @@
 #include "rovo/core/catalog/catalog_text.h"
 
 #include "platform/codec.h"
+#include "platform/file_error.h"
+#include "platform/safe_file.h"
 
 namespace rovo {
 
@@ -33,6 +35,17 @@ std::array<std::string, CatalogRecord::kFieldCount> DisplayCatalogBlock(std::str
   std::array<std::string, CatalogRecord::kFieldCount> texts;
   for (size_t f = 0; f < texts.size(); ++f) texts[f] = DisplayCatalogText(record.fields[f]);
   return texts;
+}
+
+std::optional<std::string> ReadCatalogBlock(const std::string& path, MessageHost& messages) {
+  std::string bytes;
+  platform::FileError error;
+  if (!platform::ReadWholeFile(path, bytes, error)) {
+    messages.ShowError(platform::FileErrorMessage(path, error));
+    return std::nullopt;
+  }
+  bytes.resize(kCatalogBlockSize, ' ');
+  return bytes;
 }
 
 }  // namespace rovo

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "rovo/core/catalog/mokuroku.h"
+#include "rovo/core/common/message_box.h"
 
 namespace rovo {
 
@@ -25,5 +27,9 @@ std::array<std::string, CatalogRecord::kFieldCount> DisplayCatalogBlock(std::str
 
 // The field without its trailing blanks.
 std::string TrimCatalogField(std::string_view text);
+
+// The catalog block of a file: its first 504 bytes, blanks after a short
+// file's end. A file that cannot be read is reported and gives nothing.
+std::optional<std::string> ReadCatalogBlock(const std::string& path, MessageHost& messages);
 
 }  // namespace rovo

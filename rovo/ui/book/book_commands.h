@@ -1,0 +1,52 @@
+// Serves the editor window's book-level menu items: automatic page numbers
+// (40065) and their removal (40066), file insertion (40058), write-out
+// (40055), kana export (40022) and the catalog (40025).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "rovo/core/commands/page_file_commands.h"
+#include "rovo/core/files/cmdfile_host.h"
+
+namespace rovo {
+class FileCommands;
+}
+
+namespace rovo::ui {
+
+class EditorFrame;
+class QtMessageHost;
+
+class FrameBookCommands {
+ public:
+  // Both must outlive this object.
+  FrameBookCommands(EditorFrame& frame, FileCommands& files);
+  ~FrameBookCommands();
+
+  // Tests script the dialogs; by default they are the real ones.
+  void SetChooser(FileChooser* chooser) { chooser_ = chooser; }
+  void SetRangeDialog(commands::PageFileDialog dialog) { range_dialog_ = std::move(dialog); }
+  void SetKanaExportDialog(std::function<bool(std::array<int32_t, 12>&)> dialog) {
+    kana_dialog_ = std::move(dialog);
+  }
+
+ private:
+  commands::PageFileParts Parts(int dialog_id);
+  void InsertFile();
+  void WriteOut();
+  void ExportKana();
+  void EditCatalog();
+
+  EditorFrame& frame_;
+  FileCommands& files_;
+  std::unique_ptr<QtMessageHost> messages_;
+  std::unique_ptr<FileChooser> own_chooser_;
+  FileChooser* chooser_;
+  commands::PageFileDialog range_dialog_;
+  std::function<bool(std::array<int32_t, 12>&)> kana_dialog_;
+};
+
+}  // namespace rovo::ui

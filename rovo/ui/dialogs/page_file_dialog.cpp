@@ -1,0 +1,118 @@
+#include "rovo/ui/dialogs/page_file_dialog.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace rovo::ui {
+namespace {
+
+// A read-only name with its caption, both readable by a screen reader.
+QLineEdit* NameField(QGridLayout* grid, int row, const char* id, const QString& caption,
+                     const std::string& name, QWidget* parent) {
+  auto* label = new QLabel(caption, parent);
+  auto* field = new QLineEdit(QString::fromStdString(name), parent);
+  field->setObjectName(QString::fromLatin1(id));
+  field->setReadOnly(true);
+  field->setAccessibleName(caption);
+  label->setBuddy(field);
+  grid->addWidget(label, row, 0);
+  grid->addWidget(field, row, 1, 1, 3);
+  return field;
+}
+
+}  // namespace
+
+PageFileDialog::PageFileDialog(Kind kind, const commands::PageFileRequest& request,
+                               MessageHost& messages, QWidget* parent)
+    : QDialog(parent),
+      request_(request),
+      messages_(messages),
+      all_(new QCheckBox(QStringLiteral("全部"), this)),
+      from_(new QLineEdit(QString::number(request.from), this)),
+      to_(new QLineEdit(QString::number(request.to), this)),
+      from_label_(new QLabel(QStringLiteral("から"), this)),
+      to_label_(new QLabel(QStringLiteral("ページ"), this)) {
+  const bool insert = kind == kInsert;
+  setWindowTitle(insert ? QStringLiteral("ファイルの差し込み")
+                        : QStringLiteral("ファイルの書き出し"));
+  all_->setObjectName(QStringLiteral("1262"));
+  from_->setObjectName(QStringLiteral("1263"));
+  to_->setObjectName(QStringLiteral("1264"));
+  from_label_->setObjectName(QStringLiteral("1272"));
+  to_label_->setObjectName(QStringLiteral("1273"));
+  from_->setAccessibleName(QStringLiteral("開始ページ"));
+  to_->setAccessibleName(QStringLiteral("終了ページ"));
+  all_->setChecked(request.all);
+
+  auto* grid = new QGridLayout(this);
+  NameField(grid, 0, "1274",
+            insert ? QStringLiteral("差し込むファイル") : QStringLiteral("編集中のファイル"),
+            request.first_name, this);
+  NameField(grid, 1, "1275",
+            insert ? QStringLiteral("編集中のファイル") : QStringLiteral("書き出すファイル"),
+            request.second_name, this);
+  grid->addWidget(all_, 2, 0, 1, 4);
+  grid->addWidget(from_, 3, 0);
+  grid->addWidget(from_label_, 3, 1);
+  grid->addWidget(to_, 3, 2);
+  grid->addWidget(to_label_, 3, 3);
+  int row = 4;
+  if (insert) {
+    before_ = new QLineEdit(QString::number(request.before_page.value_or(0)), this);
+    before_->setObjectName(QStringLiteral("1276"));
+    before_->setAccessibleName(QStringLiteral("差し込む位置（このページの前）"));
+    auto* label = new QLabel(QStringLiteral("ページの前に差し込む(&B)"), this);
+    label->setBuddy(before_);
+    grid->addWidget(before_, row, 0);
+    grid->addWidget(label, row++, 1, 1, 3);
+  }
+  auto* buttons = new QDialogButtonBox(
+      QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+  buttons->button(QDialogButtonBox::Help)->setObjectName(QStringLiteral("1259"));
+  buttons->button(QDialogButtonBox::Help)->setText(QStringLiteral("ヘルプ"));
+  grid->addWidget(buttons, row, 0, 1, 4);
+  connect(buttons, &QDialogButtonBox::accepted, this, &PageFileDialog::TryAccept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(buttons, &QDialogButtonBox::helpRequested, this, [this] {
+    if (open_help) open_help("filemenu.html");
+  });
+  connect(all_, &QCheckBox::toggled, this, &PageFileDialog::FollowAllBox);
+  FollowAllBox();
+  (all_->isChecked() ? static_cast<QWidget*>(all_) : from_)->setFocus();
+}
+
+void PageFileDialog::FollowAllBox() {
+  const bool typed = !all_->isChecked();
+  for (QWidget* w : {static_cast<QWidget*>(from_), static_cast<QWidget*>(to_),
+                     static_cast<QWidget*>(from_label_), static_cast<QWidget*>(to_label_)})
+    w->setEnabled(typed);
+}
+
+void PageFileDialog::TryAccept() {
+  PageRangeEntry entry;
+  entry.all = all_->isChecked();
+  entry.from_text = from_->text().toStdString();
+  entry.to_text = to_->text().toStdString();
+  entry.offered_pages = request_.offered_pages;
+  if (before_) entry.before_text = before_->text().toStdString();
+  entry.document_pages = request_.document_pages;
+  std::optional<PageRange> range = AcceptPageRange(entry, messages_);
+  if (!range) return;
+  choice_ = commands::PageFileChoice{*range, entry.all};
+  accept();
+}
+
+std::optional<commands::PageFileChoice> AskPageFileRange(
+    PageFileDialog::Kind kind, const commands::PageFileRequest& request, MessageHost& messages,
+    QWidget* parent, std::function<void(const char*)> open_help) {
+  PageFileDialog dialog(kind, request, messages, parent);
+  dialog.open_help = std::move(open_help);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.choice();
+}
+
+}  // namespace rovo::ui
