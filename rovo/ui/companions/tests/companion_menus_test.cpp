@@ -1,0 +1,110 @@
+// The editor window's dictionary, help and about items: help pages reach the
+// desktop's opener, the about box names the program, and the real dictionary
+// tool started by the editor shows the entries of the word at the caret.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "platform/codec.h"
+#include "platform/window_bus/window_bus.h"
+#include "rovo/core/companions/dictionary/dictionary_protocol.h"
+#include "rovo/core/settings/program_paths.h"
+#include "rovo/ui/companions/about_dialog.h"
+#include "rovo/ui/companions/companion_menus.h"
+#include "rovo/ui/editor/frame_commands.h"
+#include "rovo/ui/editor/tests/window_fixture.h"
+#include "rovo/ui/help_opener.h"
+
+namespace rovo::ui {
+namespace {
+
+class CompanionMenus : public testing::WindowFixture {
+ protected:
+  CompanionMenus() { InstallCompanionMenus(frame()); }
+  ~CompanionMenus() override { SetHelpOpener(nullptr); }
+};
+
+TEST_F(CompanionMenus, HelpItemsAndTheHelpKeyOpenTheirPagesInTheHelpFolder) {
+  std::vector<std::string> opened;
+  SetHelpOpener([&](const std::string& path) { opened.push_back(path); });
+  frame().MenuAction(40057)->trigger();
+  frame().MenuAction(40116)->trigger();
+  frame().commands().RunCommand(11);
+  ASSERT_EQ(opened.size(), 3u);
+  const std::string folder = HelpFolder();
+  EXPECT_EQ(opened[0], folder + "index.html");
+  EXPECT_EQ(opened[1], folder + "kigou.html");
+  EXPECT_EQ(opened[2], folder + "index.html");
+}
+
+TEST_F(CompanionMenus, AboutBoxNamesTheProgramAndVersionWithOkOnly) {
+  QString seen;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->objectName(), QStringLiteral("103"));
+    for (QLabel* label : box->findChildren<QLabel*>()) seen += label->text() + "\n";
+    EXPECT_EQ(box->findChildren<QAbstractButton*>().size(), 1);
+    box->accept();
+  });
+  frame().MenuAction(40021)->trigger();
+  EXPECT_TRUE(seen.contains(QString::fromUtf8("ろーぼ V1.04"))) << seen.toStdString();
+  EXPECT_TRUE(seen.contains(QString::fromUtf8("1.04")));
+}
+
+#ifdef ROVODIC_PROGRAM
+std::string ReadLog(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Waits while the events of this window are handled.
+bool WaitFor(const std::function<bool()>& done, int seconds) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  while (std::chrono::steady_clock::now() < end) {
+    if (done()) return true;
+    QApplication::processEvents();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return done();
+}
+
+TEST_F(CompanionMenus, RealToolStartedForTheWordAtTheCaretShowsItsEntries) {
+  const std::string log = sandbox_.File("shown.log");
+  setenv("ROVODIC_SHOWN_LOG", log.c_str(), 1);
+  options().SetDictionaryFolder(std::filesystem::path(ROVODIC_PROGRAM).parent_path().string());
+  ShowLines({"[3F0 [T\"U"});  // こーえん ことば
+  frame().MenuAction(40067)->trigger();
+  // The tool reads its dictionary first; on a busy machine that takes a while.
+  EXPECT_TRUE(WaitFor([&] { return ReadLog(log).find("entry\t公園\t") != std::string::npos; }, 60))
+      << ReadLog(log);
+
+  // Now running: the next word goes through the text file and a request.
+  frame().document().SetCaret(5, 0);
+  frame().MenuAction(40067)->trigger();
+  EXPECT_TRUE(WaitFor([&] { return ReadLog(log).find("entry\t言葉\t") != std::string::npos; }, 30))
+      << ReadLog(log);
+  EXPECT_EQ(platform::SjisToUtf8(ReadLog(dictionary::TextFilePath())), "ことば");
+
+  platform::WindowBus bus;
+  auto tool = bus.FindWindow(std::nullopt, platform::Utf8ToSjis(dictionary::kToolTitle));
+  ASSERT_TRUE(tool);
+  bus.PostMessage(*tool, platform::kCloseMessage);
+  EXPECT_TRUE(WaitFor([&] { return !bus.IsAlive(*tool); }, 10));
+  unsetenv("ROVODIC_SHOWN_LOG");
+}
+#endif
+
+}  // namespace
+}  // namespace rovo::ui
