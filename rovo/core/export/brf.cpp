@@ -1,5 +1,7 @@
 #include "rovo/core/export/brf.h"
 
+#include <algorithm>
+
 namespace rovo {
 namespace {
 
@@ -92,8 +94,9 @@ bool ReadBrf(std::string_view bytes, unsigned cells, unsigned lines_per_page,
     size_t end = ff == std::string_view::npos ? bytes.size() : ff;
     std::string_view text = bytes.substr(start, end - start);
     start = end + 1;
-    // The page before this one is complete: fill it up when it ended early.
-    if (page > 0) lines.resize(page * lines_per_page, "  ");
+    // The page before this one is complete: fill it up when it ended early,
+    // with the editor's empty line (one blank where a line holds one cell).
+    if (page > 0) lines.resize(page * lines_per_page, std::string(std::min(cells, 2u), ' '));
     ++page;
     if (!ReadPage(text, page, cells, lines_per_page, lines, fault)) return false;
   }

@@ -23,7 +23,8 @@ bool WriteBrf(const std::vector<std::string>& lines, unsigned lines_per_page, st
               BrfFault& fault);
 
 // The lines of a BRF text, in pages of lines_per_page lines: a page that
-// ends early (except the last) is filled with lines of two blanks. Lower-case
+// ends early (except the last) is filled with lines of two blanks (one in a
+// layout of one cell). Lower-case
 // letters and their neighbours read as the cells of their upper-case form.
 // False, naming the place, at a byte that is no cell, a line longer than
 // cells, or a page longer than lines_per_page.

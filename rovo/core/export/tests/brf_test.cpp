@@ -50,6 +50,13 @@ TEST(Brf, ReadingTurnsTextIntoLinesOfPages) {
   }
 }
 
+TEST(Brf, AOneCellLayoutIsFilledWithOneBlank) {
+  Lines lines;
+  BrfFault fault;
+  ASSERT_TRUE(ReadBrf("\n\fD", 1, 3, lines, fault)) << fault.reason;
+  EXPECT_EQ(lines, (Lines{"", " ", " ", "D"}));
+}
+
 TEST(Brf, WhatDoesNotFitIsNamedNeverCut) {
   const struct {
     const char* name;
