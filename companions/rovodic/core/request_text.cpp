@@ -58,6 +58,10 @@ RequestText ReadRequestText(const std::string& path) {
     return {std::nullopt,
             "検索文字列のファイルが読めません。\n" + platform::FileErrorMessage(path, error)};
   }
+  return RequestTextFromBytes(bytes);
+}
+
+RequestText RequestTextFromBytes(const std::string& bytes) {
   if (bytes.empty()) return {std::nullopt, "検索文字列が空です。"};
   if (bytes.size() > kMaxRequestBytes) return {std::nullopt, "検索文字列が長すぎます。"};
   std::u16string text = platform::SjisToUtf16(bytes);

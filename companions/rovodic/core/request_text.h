@@ -29,5 +29,7 @@ struct RequestText {
   std::string problem;
 };
 RequestText ReadRequestText(const std::string& path);
+// The same for bytes already read.
+RequestText RequestTextFromBytes(const std::string& bytes);
 
 }  // namespace rovodic
