@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "selvane/user_layout.h"
+
 namespace selvane {
 
 namespace {
@@ -49,16 +51,14 @@ constexpr IntDefault kIntDefaults[] = {
     {28, 73},   // list length: a short-text file holds 73 records
 };
 
-// Keys S D F J K L, then two spare keys, as virtual-key codes.
-constexpr uint8_t kSixKeyTable[8] = {'F', 'D', 'S', 'J', 'K', 'L', 0, 0};
-
 }  // namespace
 
 void FillDefaults(StoreFile& file) {
   for (const IntDefault& d : kIntDefaults) file.ints[d.ordinal] = d.value;
   file.ints[27] = 32;  // entry width in cells
-  std::memcpy(file.six_key_table, kSixKeyTable, sizeof kSixKeyTable);
+  std::memcpy(file.six_key_table, kDefaultUserLayout.data(), kDefaultUserLayout.size());
   std::strcpy(file.texts[26], ".vka");
+  std::strcpy(file.texts[113], "espeak-ng -v ja");
   file.window_rect[0] = 80;
   file.window_rect[1] = 60;
   file.window_rect[2] = 80 + 900;

@@ -92,6 +92,8 @@ int TextSlotForGet(int ordinal) {
     case 105:
     case 103:
     case 89:
+    case 113:
+    case 115:
     case 26:
     case 24:
     case 21:
@@ -110,6 +112,8 @@ int TextSlotForSet(int ordinal) {
     case 106:
     case 104:
     case 90:
+    case 114:
+    case 116:
       return ordinal - 1;
     default:
       return -1;

@@ -39,7 +39,9 @@ SELVANE_API int32_t SelvaneGetInt(int32_t ordinal);
 SELVANE_API int32_t SelvaneSetInt(int32_t ordinal, int32_t value);
 
 /* Texts by getter/setter: last document 105/106, data folder 103/104,
- * dictionary folder 89/90; read only: 26 dropped-file extension, 24 dialog
+ * dictionary folder 89/90, command-line speaker 113/114 (a program and its
+ * arguments, split at blanks), help folder 115/116 (empty: the installed
+ * help); read only: 26 dropped-file extension, 24 dialog
  * file name, 21..17 status texts.
  * buffer holds SELVANE_PATH_BUFFER bytes; it always receives a terminated string. */
 SELVANE_API int32_t SelvaneGetText(int32_t ordinal, char* buffer);

@@ -1,5 +1,7 @@
 #include "rovo/core/commands/settings_commands.h"
 
+#include <iterator>
+
 #include "rovo/core/input/input_method_commands.h"
 
 namespace rovo::commands {
@@ -16,6 +18,15 @@ void SetFormat(CommandContext& ctx, int format) {
 int Flipped(int on) {
   return on == 1 ? 0 : 1;
 }
+
+// The settings that the steps after the dialog compare.
+struct LayoutSnapshot {
+  int cells_per_line, lines_per_page, input_method;
+
+  static LayoutSnapshot Read(const OptionStore& options) {
+    return {options.CellsPerLine(), options.LinesPerPage(), options.KeyInputMethod()};
+  }
+};
 
 }  // namespace
 
@@ -84,6 +95,57 @@ void ToggleCheckLevelTo(CommandContext& ctx, int level) {
   OptionStore& options = ctx.options();
   options.SetDataCheckLevel(options.DataCheckLevel() == level ? 0 : level);
   ctx.target.UpdateTitle();
+}
+
+int SettingsPageOfMenu(int menu_id) {
+  for (int page = 0; page < static_cast<int>(std::size(kSettingsMenuItems)); ++page) {
+    if (kSettingsMenuItems[page] == menu_id) return page;
+  }
+  return -1;
+}
+
+SettingsPageOutcome SettingsDialogCommand(CommandContext& ctx, int page,
+                                          const std::function<int(int)>& show_page,
+                                          const std::function<void()>& reload_six_keys) {
+  OptionStore& options = ctx.options();
+  BrailleDocument& document = ctx.document;
+  SettingsPageOutcome outcome;
+  const LayoutSnapshot before = LayoutSnapshot::Read(options);
+  if (show_page(page) != 1) return outcome;
+  outcome.confirmed = true;
+  const LayoutSnapshot after = LayoutSnapshot::Read(options);
+
+  DocumentMarks& marks = document.marks();
+  const bool narrower_or_wider = after.cells_per_line != before.cells_per_line;
+  const bool taller_or_shorter = after.lines_per_page != before.lines_per_page;
+  if (narrower_or_wider) {
+    marks.width_changed = true;
+    document.TruncateLines(static_cast<unsigned>(before.cells_per_line),
+                           document.Layout().cells_per_line);
+  }
+  if (taller_or_shorter) {
+    marks.height_changed = true;
+    document.NormalizePageLines();
+  }
+  if (narrower_or_wider || taller_or_shorter) {
+    document.SetTopLine(0);
+    document.SetCaret(0, 1);
+    outcome.view_reset = true;
+  }
+  if (after.input_method != before.input_method) document.SetInputMethod(after.input_method);
+  document.SetFollowLevel(options.FollowLevel());
+  if (reload_six_keys) reload_six_keys();
+
+  // Any display setting may have changed on the page (format, face, blank
+  // cells, page lines, line numbers...): the whole window is drawn again.
+  if (outcome.view_reset) {
+    ctx.target.UpdateScrollRange();
+    ctx.target.SetScrollThumb();
+  }
+  ctx.target.Repaint();
+  ctx.target.PlaceCaret();
+  ctx.target.UpdateTitle();
+  return outcome;
 }
 
 }  // namespace rovo::commands

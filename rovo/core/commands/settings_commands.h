@@ -1,5 +1,8 @@
-// Commands that switch a display, input or check setting and show the change.
+// Commands that switch a display, input or check setting and show the change,
+// and the settings dialog command.
 #pragma once
+
+#include <functional>
 
 #include "rovo/core/commands/command_context.h"
 
@@ -21,6 +24,24 @@ void CycleFollowLevelCommand(CommandContext& ctx);  // 45
 void SetSixDotLayout(CommandContext& ctx, int layout);
 // The data check level becomes 0 when it was `level`, else `level`.
 void ToggleCheckLevelTo(CommandContext& ctx, int level);
+
+// The settings dialog's menu items 40009, 40044, 40045, 40046 and 40049 show
+// its pages 0..4; -1 for any other id.
+inline constexpr int kSettingsMenuItems[] = {40009, 40044, 40045, 40046, 40049};
+int SettingsPageOfMenu(int menu_id);
+
+struct SettingsPageOutcome {
+  bool confirmed = false;
+  bool view_reset = false;  // top line and caret moved; scrolling must be recomputed
+};
+
+// Shows page 0..4 through show_page (1 when the user confirmed) and, on OK,
+// brings this window's book and view in line with what changed, draws the
+// window again and reloads the six-key user layout through reload_six_keys.
+// Cancel changes nothing, not even the follow level.
+SettingsPageOutcome SettingsDialogCommand(CommandContext& ctx, int page,
+                                          const std::function<int(int)>& show_page,
+                                          const std::function<void()>& reload_six_keys);
 
 template <int Layout>
 void SixDotLayout(CommandContext& ctx) {

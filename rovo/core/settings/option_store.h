@@ -101,6 +101,12 @@ class OptionStore {
   void SetDataFolder(const std::string& folder) { SetText(104, folder); }
   std::string DictionaryFolder() const { return GetText(89); }
   void SetDictionaryFolder(const std::string& folder) { SetText(90, folder); }
+  // The command-line speaker of speech device 2: a program and its arguments.
+  std::string SpeakerCommand() const { return GetText(113); }
+  void SetSpeakerCommand(const std::string& command) { SetText(114, command); }
+  // Empty: the help installed beside the program (HelpFolder()).
+  std::string ChosenHelpFolder() const { return GetText(115); }
+  void SetChosenHelpFolder(const std::string& folder) { SetText(116, folder); }
   std::string DroppedFileExtension() const { return GetText(26); }
   std::string DialogFileName() const { return GetText(24); }
   // The five status texts in title order (21, 20, 19, 17, 18).

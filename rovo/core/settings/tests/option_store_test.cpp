@@ -65,6 +65,12 @@ TEST(OptionStore, TextsRecordsAndBlocks) {
   EXPECT_EQ(options.LastDocumentPath(), "/b/本.vka");
   EXPECT_EQ(options.DataFolder(), "/data/");
   EXPECT_EQ(options.DictionaryFolder(), "/dic/");
+  EXPECT_EQ(options.SpeakerCommand(), "espeak-ng -v ja");
+  options.SetSpeakerCommand("/usr/bin/say -r 5");
+  options.SetChosenHelpFolder("/help/");
+  EXPECT_EQ(options.SpeakerCommand(), "/usr/bin/say -r 5");
+  EXPECT_EQ(options.ChosenHelpFolder(), "/help/");
+  EXPECT_EQ(options.DataFolder(), "/data/");
 
   options.SetShortTextFileOf("", "/default.qpn");
   EXPECT_EQ(options.ShortTextFileOf(""), "/default.qpn");
