@@ -14,6 +14,7 @@
 #include "rovo/ui/editor/frame_commands.h"
 #include "rovo/ui/files/cmdfile_ui_frame.h"
 #include "rovo/ui/shorttext/short_text_windows.h"
+#include "rovo/ui/settings/settings_menu.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -33,6 +34,7 @@ int main(int argc, char* argv[]) {
   files.SetShortTexts(&short_texts);
   frame.commands().SetMenuCommands([&files](int id) { return files.RunMenuCommand(id); });
   rovo::ui::FrameBookCommands book(frame, files.commands());
+  rovo::ui::ServeSettingsMenu(frame);
   frame.show();
   const int result = app.exec();
   frame.commands().SetMenuCommands(nullptr);

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 
 namespace selvane {
@@ -18,6 +19,11 @@ bool IsPath(const Field& field) {
 }
 
 }  // namespace
+
+void ShowRefusal(QWidget* parent, const QString& caption, const std::string& message) {
+  QMessageBox::warning(parent, caption, QString::fromStdString(message));
+  parent->window()->activateWindow();
+}
 
 QString FromStored(const Field& field, const std::string& bytes) {
   return IsPath(field) ? QFile::decodeName(QByteArray::fromStdString(bytes))

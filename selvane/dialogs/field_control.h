@@ -47,6 +47,10 @@ class FieldControl {
   QWidget* browse_ = nullptr;
 };
 
+// A refused value: the message with the warning icon over `parent`, whose
+// window then takes the keys again.
+void ShowRefusal(QWidget* parent, const QString& caption, const std::string& message);
+
 // Paths travel as the file system's bytes, other text as UTF-8.
 QString FromStored(const Field& field, const std::string& bytes);
 std::string ToStored(const Field& field, const QString& text);

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QMessageBox>
 #include <QVBoxLayout>
 
 #include "selvane.h"
@@ -71,16 +70,14 @@ void KanaExportDialog::accept() {
     if (value) {
       chosen[index] = *value;
     } else if (control->editor()->isEnabled()) {
-      QMessageBox::warning(this, windowTitle(), QString::fromStdString(message));
+      ShowRefusal(this, windowTitle(), message);
       control->editor()->setFocus();
       return;
     }
     // A greyed range that does not read as a number keeps its old value.
   }
   if (!all && chosen[kTo] < chosen[kFrom]) {
-    QMessageBox::warning(
-        this, windowTitle(),
-        QStringLiteral("「終了ページ」には「開始ページ」以上の数を入れてください。"));
+    ShowRefusal(this, windowTitle(), "「終了ページ」には「開始ページ」以上の数を入れてください。");
     Control(kTo).editor()->setFocus();
     return;
   }

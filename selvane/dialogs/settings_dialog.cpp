@@ -3,7 +3,6 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -91,7 +90,7 @@ QWidget* SettingsDialog::BuildPage(int page) {
 
 bool SettingsDialog::Refuse(int page, QWidget* focus, const std::string& message) {
   tabs_->setCurrentIndex(page);
-  QMessageBox::warning(this, windowTitle(), QString::fromStdString(message));
+  ShowRefusal(this, windowTitle(), message);
   if (focus) focus->setFocus();
   return false;
 }

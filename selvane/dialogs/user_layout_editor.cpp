@@ -3,12 +3,12 @@
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QPushButton>
 
 #include <functional>
 
 #include "rovo/ui/keys/virtual_key_map.h"
+#include "selvane/dialogs/field_control.h"
 #include "selvane/settings_fields.h"
 
 namespace selvane {
@@ -18,7 +18,12 @@ class KeyCaptureButton : public QPushButton {
   KeyCaptureButton(QWidget* parent, std::function<void(uint8_t)> on_key)
       : QPushButton(parent), on_key_(std::move(on_key)) {
     setAutoDefault(false);
-    connect(this, &QPushButton::clicked, this, [this] { SetCapturing(true); });
+    // An Alt shortcut clicks without moving the focus; the key that follows
+    // must come here.
+    connect(this, &QPushButton::clicked, this, [this] {
+      setFocus(Qt::OtherFocusReason);
+      SetCapturing(true);
+    });
   }
 
   // The text shown while not capturing and the name a screen reader says.
@@ -95,7 +100,7 @@ QPushButton* UserLayoutEditor::slot_button(int slot) const {
 void UserLayoutEditor::Assign(int slot, uint8_t key) {
   const std::string problem = CheckKeyForSlot(layout_, slot, key);
   if (!problem.empty()) {
-    QMessageBox::warning(this, title(), QString::fromStdString(problem));
+    ShowRefusal(this, title(), problem);
     return;
   }
   layout_[slot] = key;
