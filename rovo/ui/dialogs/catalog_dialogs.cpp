@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -111,6 +112,17 @@ CatalogCopyDialog::CatalogCopyDialog(MessageHost& messages, HelpOpener open_help
   });
   ChangeFolder(QDir::currentPath());
   files_->setFocus();
+}
+
+void CatalogCopyDialog::keyPressEvent(QKeyEvent* event) {
+  // Return in the location field or the folder list has changed the folder;
+  // it must not press OK as well.
+  bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && (focusWidget() == location_ || focusWidget() == folders_)) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 bool CatalogCopyDialog::ChangeFolder(const QString& folder) {

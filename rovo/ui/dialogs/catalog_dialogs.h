@@ -13,6 +13,7 @@
 #include "rovo/core/common/message_box.h"
 
 class QLineEdit;
+class QKeyEvent;
 class QListWidget;
 
 namespace rovo::ui {
@@ -35,6 +36,9 @@ class CatalogCopyDialog : public QDialog {
   QListWidget* folders() const { return folders_; }
   QListWidget* files() const { return files_; }
   QLineEdit* shown(int field) const { return shown_[static_cast<size_t>(field)]; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void Refill();
