@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -361,6 +362,9 @@ TEST_F(SettingsDialogTest, EveryControlHasAnAccessibleName) {
                                                             : QString();
         EXPECT_FALSE(name.isEmpty()) << w->metaObject()->className();
       }
+      // For a person to look at.
+      QDir().mkpath(ROVO_SCREENSHOT_DIR);
+      d->grab().save(QStringLiteral(ROVO_SCREENSHOT_DIR "/settings_page_%1.png").arg(page));
       Key(d, Qt::Key_Escape);
     });
   }
