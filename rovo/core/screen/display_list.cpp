@@ -30,4 +30,8 @@ uint8_t DotsOfCellChar(char16_t ch) {
   return kDots.dots[cell - 0x20];
 }
 
+uint8_t DotsOfCell(unsigned char cell) {
+  return cell >= 0x20 && cell <= 0x5F ? kDots.dots[cell - 0x20] : 0;
+}
+
 }  // namespace rovo::screen

@@ -70,6 +70,8 @@ constexpr char16_t CellChar(unsigned char cell) {
 // The dots of the cell a braille-font character stands for: bit k is dot
 // k + 1 (dots 1-2-3 down the left column, 4-5-6 down the right one).
 uint8_t DotsOfCellChar(char16_t ch);
+// The same for a cell code (0x20..0x5F); 0 for any other byte.
+uint8_t DotsOfCell(unsigned char cell);
 
 // The cell glyph of display text (U+E000 + cell - 0x20).
 constexpr bool IsCellGlyph(char16_t ch) {

@@ -1,0 +1,25 @@
+// One braille page drawn as dots, scaled to the widget, with the page line
+// and page numbers where the paper has them.
+#pragma once
+
+#include <QWidget>
+
+#include "companions/rorerev/core/braille_book.h"
+
+namespace rorerev {
+
+class PageView : public QWidget {
+ public:
+  PageView(const BrailleBook& book, QWidget* parent);
+  void SetPage(size_t page);  // from 1
+  size_t page() const { return page_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  const BrailleBook& book_;
+  size_t page_ = 1;
+};
+
+}  // namespace rorerev
