@@ -1,11 +1,15 @@
 #include "platform/process_paths.h"
 
+#include "platform/folder_files.h"
+
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <mutex>
 
 namespace platform {
 
@@ -36,6 +40,12 @@ bool FileExists(const std::string& path) {
   return stat(path.c_str(), &st) == 0;
 }
 
+bool IsSameFile(const std::string& a, const std::string& b) {
+  struct stat sa, sb;
+  if (stat(a.c_str(), &sa) != 0 || stat(b.c_str(), &sb) != 0) return a == b;
+  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
 std::string ResolvedPath(const std::string& path) {
   char* real = realpath(path.c_str(), nullptr);
   if (!real) return path;
@@ -56,24 +66,128 @@ std::string ConfigFolder() {
   return folder;
 }
 
-std::string RuntimeFolder() {
-  std::string folder;
-  if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg && *xdg == '/') {
-    folder = std::string(xdg) + "/rovo/";
+std::string CacheFolder() {
+  std::string base;
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/') {
+    base = xdg;
   } else {
-    folder = "/tmp/rovo-" + std::to_string(getuid()) + "/";
+    base = HomeFolder() + "/.cache";
   }
+  std::string folder = base + "/rovo/";
   MakeFolders(folder, 0700);
-  // A folder under /tmp could have been made by someone else: use it only
-  // when it is ours and closed to others.
+  return folder;
+}
+
+int OpenPrivateFolder(int parent_fd, const char* name) {
+  mkdirat(parent_fd, name, 0700);
+  int fd = openat(parent_fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return -1;
   struct stat st;
-  if (lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid()) {
-    if ((st.st_mode & 077) != 0) chmod(folder.c_str(), 0700);
-    return folder;
+  if (fstat(fd, &st) != 0 || st.st_uid != geteuid() ||
+      ((st.st_mode & 077) != 0 && fchmod(fd, 0700) != 0)) {
+    ::close(fd);
+    return -1;
   }
-  std::string fallback = ConfigFolder() + "run/";
-  MakeFolders(fallback, 0700);
-  return fallback;
+  return fd;
+}
+
+namespace {
+
+// A folder only this user can change: owned by the user and closed to
+// others (`strict`: 0700; else not writable by others). Opened without
+// following a link when `no_link`.
+int OpenOwnFolder(const std::string& path, bool no_link, bool strict) {
+  int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (no_link ? O_NOFOLLOW : 0);
+  int fd = ::open(path.c_str(), flags);
+  if (fd < 0) return -1;
+  struct stat st;
+  mode_t closed = strict ? 077 : 022;
+  if (fstat(fd, &st) != 0 || st.st_uid != geteuid() || (st.st_mode & closed) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+struct Pinned {
+  std::mutex mutex;
+  std::string path;
+  int fd = -1;
+};
+
+Pinned& PinnedFolder() {
+  static Pinned pinned;
+  return pinned;
+}
+
+bool SameFile(int a, int b) {
+  struct stat sa, sb;
+  return fstat(a, &sa) == 0 && fstat(b, &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
+}
+
+// Opens the private runtime folder; its path in `path`.
+int OpenRuntimeFolder(std::string& path) {
+  if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg && *xdg == '/') {
+    std::string base = xdg;
+    while (base.size() > 1 && base.back() == '/') base.pop_back();
+    int base_fd = OpenOwnFolder(base, true, true);
+    if (base_fd >= 0) {
+      int fd = OpenPrivateFolder(base_fd, "rovo");
+      ::close(base_fd);
+      if (fd >= 0) {
+        path = base + "/rovo/";
+        return fd;
+      }
+    }
+  }
+  std::string cache = CacheFolder();
+  if (int cache_fd = OpenOwnFolder(cache, true, false); cache_fd >= 0) {
+    int fd = OpenPrivateFolder(cache_fd, "run");
+    ::close(cache_fd);
+    if (fd >= 0) {
+      path = cache + "run/";
+      return fd;
+    }
+  }
+  // No folder of the user's own: a fresh private one, shared with nobody.
+  static std::string alone = [] {
+    char pattern[] = "/tmp/rovo-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    return made ? std::string(made) + "/" : std::string();
+  }();
+  if (alone.empty()) return -1;
+  path = alone;
+  return OpenOwnFolder(alone.substr(0, alone.size() - 1), true, true);
+}
+
+}  // namespace
+
+std::string RuntimeFolder() {
+  Pinned& pinned = PinnedFolder();
+  std::lock_guard<std::mutex> lock(pinned.mutex);
+  // Opened afresh each time, so that a folder changed under a running
+  // editor is checked again rather than trusted from the start.
+  std::string path;
+  int fd = OpenRuntimeFolder(path);
+  if (fd < 0) return "/nonexistent/";  // every use then fails as a file error
+  if (pinned.fd >= 0 && pinned.path == path && SameFile(pinned.fd, fd)) {
+    ::close(fd);
+    return path;
+  }
+  if (pinned.fd >= 0) ::close(pinned.fd);
+  pinned.fd = fd;
+  pinned.path = path;
+  // The first look at a folder in this process clears what crashed writers
+  // left in it.
+  RemoveStaleTempFiles(fd);
+  return path;
+}
+
+int RuntimeFolderFd() {
+  Pinned& pinned = PinnedFolder();
+  std::lock_guard<std::mutex> lock(pinned.mutex);
+  return pinned.fd;
 }
 
 }  // namespace platform

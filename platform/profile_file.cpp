@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/folder_files.h"
 #include "platform/safe_file.h"
 
 namespace platform {
@@ -26,9 +27,12 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 // The buffers are scratch data of a session: a rename without fsync keeps
 // readers safe and keeps each write cheap.
+// The temporary name holds the writer's pid, so that one left by a crash is
+// known as such and removed; a new file is never opened through a link.
 bool ReplaceFile(const std::string& path, std::string_view bytes) {
-  std::string temp = path + ".new" + std::to_string(getpid());
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  std::string temp = TempFileName(path);
+  ::unlink(temp.c_str());  // left by a dead writer that had our pid
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return false;
   bool ok = WriteAll(fd, bytes);
   ok = ::close(fd) == 0 && ok;
@@ -57,7 +61,7 @@ ProfileFile::~ProfileFile() {
 
 bool ProfileFile::Lock() {
   if (lock_fd_ < 0) {
-    lock_fd_ = ::open((path_ + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    lock_fd_ = ::open((path_ + ".lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (lock_fd_ < 0) return false;
   }
   while (flock(lock_fd_, LOCK_EX) != 0) {
@@ -72,6 +76,7 @@ void ProfileFile::Begin() {
   std::string bytes;
   FileError ignored;
   text_ = ReadWholeFile(path_, bytes, ignored) ? ProfileFileText(bytes) : ProfileFileText();
+  loaded_size_ = bytes.size();
   dirty_ = remove_ = false;
   write_ok_ = true;
 }
@@ -105,6 +110,26 @@ bool ProfileFile::WriteString(std::string_view section, std::string_view key,
   {
     Batch batch(*this);
     text_.Set(section, key, value);
+    dirty_ = true;
+    if (depth_ > 1) return true;
+  }
+  return write_ok_;
+}
+
+std::vector<std::string> ProfileFile::ReadStrings(std::string_view section,
+                                                  const std::vector<std::string>& keys) {
+  Batch batch(*this);
+  std::vector<std::string> values;
+  values.reserve(keys.size());
+  for (auto& value : text_.FindMany(section, keys)) values.push_back(value.value_or(""));
+  return values;
+}
+
+bool ProfileFile::WriteStrings(std::string_view section,
+                               const std::vector<std::pair<std::string, std::string>>& entries) {
+  {
+    Batch batch(*this);
+    text_.SetMany(section, entries);
     dirty_ = true;
     if (depth_ > 1) return true;
   }

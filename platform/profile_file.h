@@ -8,6 +8,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/profile_file_text.h"
 
@@ -29,6 +31,13 @@ class ProfileFile {
   // False when the file cannot be written.
   bool WriteString(std::string_view section, std::string_view key, std::string_view value);
   bool WriteInt(std::string_view section, std::string_view key, int value);
+  // Many keys of one section at once, each as ReadString / WriteString.
+  std::vector<std::string> ReadStrings(std::string_view section,
+                                       const std::vector<std::string>& keys);
+  bool WriteStrings(std::string_view section,
+                    const std::vector<std::pair<std::string, std::string>>& entries);
+  // The size in bytes of the file as the current batch read it.
+  size_t LoadedSize() const { return loaded_size_; }
   // Deletes the file.
   bool Remove();
 
@@ -60,6 +69,7 @@ class ProfileFile {
   bool dirty_ = false;
   bool remove_ = false;
   bool write_ok_ = true;
+  size_t loaded_size_ = 0;
 };
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 #include "platform/codec.h"
 
+#include <unordered_map>
+
 namespace platform {
 namespace {
 
@@ -22,6 +24,19 @@ char FoldAscii(char c) {
 // A value must stay on its line: anything from the first line break on is dropped.
 std::string_view OneLine(std::string_view s) {
   return s.substr(0, s.find_first_of("\r\n"));
+}
+
+// A name as ProfileNamesEqual compares it, for hashing.
+std::string FoldedName(std::string_view name) {
+  std::string folded(name);
+  for (size_t i = 0; i < folded.size(); ++i) {
+    if (IsSjisLeadByte(static_cast<unsigned char>(folded[i])) && i + 1 < folded.size()) {
+      ++i;
+    } else {
+      folded[i] = FoldAscii(folded[i]);
+    }
+  }
+  return folded;
 }
 
 }  // namespace
@@ -120,6 +135,52 @@ void ProfileFileText::Set(std::string_view section, std::string_view key, std::s
     insert_at = i + 1;
   }
   lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insert_at), Parse(std::move(text)));
+}
+
+std::vector<std::optional<std::string>> ProfileFileText::FindMany(
+    std::string_view section, const std::vector<std::string>& keys) const {
+  std::vector<std::optional<std::string>> values(keys.size());
+  std::unordered_map<std::string, size_t> wanted;
+  for (size_t k = keys.size(); k-- > 0;) wanted[FoldedName(keys[k])] = k;
+  std::vector<bool> done(keys.size());
+  for (size_t i = FindSection(section) + 1; i < lines_.size(); ++i) {
+    const Line& line = lines_[i];
+    if (line.kind == Kind::kSection) break;
+    if (line.kind != Kind::kKey) continue;
+    auto it = wanted.find(FoldedName(Name(line)));
+    if (it == wanted.end() || done[it->second]) continue;  // the first key of a name counts
+    done[it->second] = true;
+    values[it->second] = CleanValue(std::string_view(line.text).substr(line.value_begin));
+  }
+  return values;
+}
+
+void ProfileFileText::SetMany(std::string_view section,
+                              const std::vector<std::pair<std::string, std::string>>& entries) {
+  std::unordered_map<std::string, size_t> pending;  // folded key -> entry
+  for (size_t e = 0; e < entries.size(); ++e) pending[FoldedName(entries[e].first)] = e;
+  auto text_of = [&](size_t e) {
+    return std::string(OneLine(entries[e].first)) + "=" + std::string(OneLine(entries[e].second));
+  };
+  size_t header = FindSection(section);
+  if (header == lines_.size()) lines_.push_back(Parse("[" + std::string(OneLine(section)) + "]"));
+  size_t insert_at = header + 1;
+  for (size_t i = header + 1; i < lines_.size() && lines_[i].kind != Kind::kSection; ++i) {
+    if (lines_[i].kind != Kind::kKey) continue;
+    insert_at = i + 1;
+    auto it = pending.find(FoldedName(Name(lines_[i])));
+    if (it == pending.end()) continue;
+    lines_[i] = Parse(text_of(it->second));
+    pending.erase(it);
+  }
+  std::vector<Line> added;
+  for (size_t e = 0; e < entries.size(); ++e) {
+    auto it = pending.find(FoldedName(entries[e].first));
+    if (it == pending.end() || it->second != e) continue;  // set already, or a later twin wins
+    added.push_back(Parse(text_of(e)));
+  }
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insert_at),
+                std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
 }
 
 std::string ProfileFileText::Serialize() const {

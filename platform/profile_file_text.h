@@ -26,6 +26,13 @@ class ProfileFileText {
   // adding the section at the end of the text when needed.
   void Set(std::string_view section, std::string_view key, std::string_view value);
 
+  // Many keys of one section in one pass over the text (a buffer of a
+  // hundred thousand lines is read and written whole, not key by key).
+  std::vector<std::optional<std::string>> FindMany(std::string_view section,
+                                                   const std::vector<std::string>& keys) const;
+  void SetMany(std::string_view section,
+               const std::vector<std::pair<std::string, std::string>>& entries);
+
   std::string Serialize() const;  // CR LF line ends
   bool empty() const { return lines_.empty(); }
 

@@ -1,5 +1,6 @@
 #include "platform/safe_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,7 +8,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <vector>
+
+#include "platform/folder_files.h"
+#include "platform/process_paths.h"
 
 namespace platform {
 namespace {
@@ -21,7 +26,69 @@ std::string FolderOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
+bool WriteAllAt(int fd, std::string_view bytes) {
+  off_t at = 0;
+  while (!bytes.empty()) {
+    ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(n));
+    at += n;
+  }
+  return true;
+}
+
+std::string NameOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string SafetyCopyPath(const std::string& target) {
+  std::string folder = CacheFolder() + "saving/";
+  MakeFolders(folder, 0700);
+  return folder + NameOf(target) + ".copy" + std::to_string(getpid());
+}
+
+// The temporary files a crashed save of this book left beside it.
+void RemoveStaleTempFilesOf(const std::string& target) {
+  int dir = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return;
+  const std::string prefix = NameOf(target) + kTempMark;
+  if (DIR* listing = fdopendir(::dup(dir))) {
+    while (dirent* entry = readdir(listing)) {
+      std::string_view name = entry->d_name;
+      if (!name.starts_with(prefix)) continue;
+      auto writer = TempFileWriter(name);
+      if (writer && name.size() == prefix.size() + std::to_string(*writer).size() &&
+          WriterIsGone(*writer)) {
+        ::unlinkat(dir, entry->d_name, 0);
+      }
+    }
+    closedir(listing);
+  }
+  ::close(dir);
+}
+
 }  // namespace
+
+bool CopyFileSynced(const std::string& from, const std::string& to, FileError& error) {
+  std::string bytes;
+  if (!ReadWholeFile(from, bytes, error)) return false;
+  ::unlink(to.c_str());
+  int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    error = FileErrorFromErrno(errno);
+    return false;
+  }
+  bool ok = WriteAllAt(fd, bytes) && fsync(fd) == 0;
+  int err = errno;
+  ok = ::close(fd) == 0 && ok;
+  if (!ok) {
+    error = FileErrorFromErrno(err);
+    ::unlink(to.c_str());
+  }
+  return ok;
+}
 
 SafeFileWriter::~SafeFileWriter() {
   Abandon();
@@ -33,30 +100,45 @@ bool SafeFileWriter::Fail(int err) {
   return false;
 }
 
+// A book whose file has other names (hard links), belongs to another user,
+// or lies in a folder we may not write is rewritten in place: replacing it
+// would split the links, change its owner, or fail.
 bool SafeFileWriter::Open(const std::string& target) {
   Abandon();
   target_ = target;
   failed_ = false;
+  in_place_ = false;
   error_ = {kNone, 0};
   struct stat existing;
-  if (stat(target.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)) return Fail(EISDIR);
-  std::string pattern = target + ".XXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  fd_ = mkstemp(name.data());
-  if (fd_ < 0) return Fail(errno);
-  temp_path_ = name.data();
+  const bool exists = stat(target.c_str(), &existing) == 0;
+  if (exists && S_ISDIR(existing.st_mode)) return Fail(EISDIR);
+  RemoveStaleTempFilesOf(target);
+  if (exists && (existing.st_nlink > 1 || existing.st_uid != geteuid())) return OpenInPlace();
+  temp_path_ = TempFileName(target);
+  ::unlink(temp_path_.c_str());  // left by a dead writer that had our pid
+  fd_ = ::open(temp_path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd_ < 0) {
+    int err = errno;
+    temp_path_.clear();
+    if (exists && (err == EACCES || err == EROFS || err == EPERM)) return OpenInPlace();
+    return Fail(err);
+  }
   // Keep the permissions of the file being replaced; a new file gets the
   // usual ones under the user's umask.
-  struct stat st;
-  if (stat(target.c_str(), &st) == 0) {
-    fchmod(fd_, st.st_mode & 07777);
+  if (exists) {
+    fchmod(fd_, existing.st_mode & 07777);
   } else {
     mode_t mask = umask(0);
     umask(mask);
     fchmod(fd_, 0666 & ~mask);
   }
   buffer_.reserve(kBufferSize);
+  return true;
+}
+
+bool SafeFileWriter::OpenInPlace() {
+  if (::access(target_.c_str(), W_OK) != 0) return Fail(errno);
+  in_place_ = true;
   return true;
 }
 
@@ -75,7 +157,16 @@ bool SafeFileWriter::Flush() {
 }
 
 bool SafeFileWriter::Write(std::string_view bytes) {
-  if (failed_ || fd_ < 0) return false;
+  if (failed_) return false;
+  if (in_place_) {  // kept whole until the old file has been copied
+    try {
+      buffer_.append(bytes);
+    } catch (const std::bad_alloc&) {
+      return Fail(ENOMEM);
+    }
+    return true;
+  }
+  if (fd_ < 0) return false;
   if (buffer_.size() + bytes.size() > kBufferSize) {
     if (!Flush()) return false;
     if (bytes.size() >= kBufferSize) {
@@ -88,6 +179,7 @@ bool SafeFileWriter::Write(std::string_view bytes) {
 }
 
 bool SafeFileWriter::Commit(const std::function<void()>& before_replace) {
+  if (in_place_ && !failed_) return CommitInPlace(before_replace);
   if (failed_ || fd_ < 0) {
     Abandon();
     return false;
@@ -120,6 +212,39 @@ bool SafeFileWriter::Commit(const std::function<void()>& before_replace) {
   return true;
 }
 
+bool SafeFileWriter::CommitInPlace(const std::function<void()>& before_replace) {
+  if (before_replace) before_replace();
+  // A copy of the old file stays in the user's cache until the new bytes are
+  // on disk: a crash in the middle of the rewrite leaves it to recover from.
+  const std::string copy = SafetyCopyPath(target_);
+  FileError copy_error{kNone, 0};
+  if (!CopyFileSynced(target_, copy, copy_error)) {
+    error_ = copy_error;
+    failed_ = true;
+    Abandon();
+    return false;
+  }
+  int fd = ::open(target_.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) {
+    Fail(errno);
+    Abandon();
+    return false;
+  }
+  bool ok = WriteAllAt(fd, buffer_) && ftruncate(fd, static_cast<off_t>(buffer_.size())) == 0 &&
+            fsync(fd) == 0;
+  int err = errno;
+  ok = ::close(fd) == 0 && ok;
+  if (!ok) {
+    Fail(err);
+    Abandon();
+    return false;  // the copy is kept: the book may be half written
+  }
+  ::unlink(copy.c_str());
+  buffer_.clear();
+  in_place_ = false;
+  return true;
+}
+
 void SafeFileWriter::Abandon() {
   if (fd_ >= 0) {
     ::close(fd_);
@@ -130,6 +255,7 @@ void SafeFileWriter::Abandon() {
     temp_path_.clear();
   }
   buffer_.clear();
+  in_place_ = false;
 }
 
 bool ReadWholeFile(const std::string& path, std::string& bytes, FileError& error) {
@@ -140,6 +266,7 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, FileError& error
     return false;
   }
   struct stat st;
+  // The size is a hint only: a file can shrink or grow while it is read.
   if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) bytes.reserve(static_cast<size_t>(st.st_size));
   char chunk[kBufferSize];
   for (;;) {

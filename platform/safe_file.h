@@ -1,6 +1,8 @@
 // Writing a file so that a failure at any step leaves the old file whole:
-// the bytes go to a new file in the same folder, which is flushed to disk and
-// then put in place of the old one.
+// the bytes go to a new file in the same folder ("<name>.new<pid>"), which is
+// flushed to disk and then put in place of the old one. A file with other
+// names (hard links), of another owner, or in a folder that cannot take a new
+// file is instead rewritten in place after a copy of it has been made.
 #pragma once
 
 #include <functional>
@@ -28,20 +30,29 @@ class SafeFileWriter {
   bool Commit(const std::function<void()>& before_replace = {});
   // Drops the new file, leaving the target as it was.
   void Abandon();
+  // True when the target is rewritten in place: a backup must then be a
+  // copy, since renaming the old file away would take the target with it.
+  bool in_place() const { return in_place_; }
 
   const FileError& error() const { return error_; }
 
  private:
   bool Flush();
   bool Fail(int err);
+  bool OpenInPlace();
+  bool CommitInPlace(const std::function<void()>& before_replace);
 
   std::string target_;
   std::string temp_path_;
   std::string buffer_;
   int fd_ = -1;
   bool failed_ = false;
+  bool in_place_ = false;
   FileError error_{kNone, 0};
 };
+
+// Copies a file to a new file `to` (mode 0600), flushed to disk.
+bool CopyFileSynced(const std::string& from, const std::string& to, FileError& error);
 
 // Reads a whole file. False with the error when it cannot be opened or read.
 bool ReadWholeFile(const std::string& path, std::string& bytes, FileError& error);

@@ -14,11 +14,15 @@ class SharedRegion {
   SharedRegion(const SharedRegion&) = delete;
   SharedRegion& operator=(const SharedRegion&) = delete;
 
-  // Opens or creates the file at `path` (mode 0600) and maps `size` bytes of
-  // it; a shorter file is grown with zero bytes. `created` tells whether the
-  // file was new or shorter than `size`.
+  // Opens or creates the file at `path` (mode 0600, not through a link) and
+  // maps `size` bytes of it; a shorter file is grown with zero bytes. The
+  // disk space is reserved first, so a full disk fails here (errno set)
+  // instead of in a later write. `created` tells whether the file was new or
+  // shorter than `size`.
   bool OpenFile(const std::string& path, size_t size, bool* created = nullptr);
-  // The same for a POSIX shared memory object named `name` ("/...").
+  // The same for a POSIX shared memory object named `name` ("/..."), except
+  // that an existing object is used only when this user owns it, its mode is
+  // 0600 and its size is `size` (fails with EACCES otherwise).
   bool OpenShared(const std::string& name, size_t size, bool* created = nullptr);
   void Close();
 
@@ -28,7 +32,8 @@ class SharedRegion {
   int fd() const { return fd_; }
 
  private:
-  bool MapFd(int fd, size_t size, bool* created);
+  bool MapFd(int fd, size_t size, bool* created, bool adopted);
+  int MapLocked(int fd, size_t size, bool* created, bool adopted);  // an errno, 0 when mapped
 
   void* data_ = nullptr;
   size_t size_ = 0;

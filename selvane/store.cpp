@@ -34,12 +34,17 @@ std::string StorePath() {
   return platform::ConfigFolder() + "selvane.dat";
 }
 
+bool g_in_memory = false;
+
 StoreFile* Open() {
+  static StoreFile fallback;
   if (g_region.is_open()) return static_cast<StoreFile*>(g_region.data());
-  if (!g_region.OpenFile(StorePath(), sizeof(StoreFile))) {
-    // No writable configuration folder: keep the settings in memory for this
-    // process rather than fail every call.
-    static StoreFile fallback;
+  // No writable configuration folder, or no room on its disk for the file
+  // (whose space is reserved before it is mapped, so a full disk can never
+  // end the process with SIGBUS): keep the settings in memory for this
+  // process rather than fail every call, and do not try again at each one.
+  if (g_in_memory || !g_region.OpenFile(StorePath(), sizeof(StoreFile))) {
+    g_in_memory = true;
     if (!ValidHeader(fallback)) Format(fallback);
     return &fallback;
   }
@@ -197,7 +202,13 @@ int32_t SelvaneInitialize(const char* /*program_path*/) {
 
 int32_t SelvaneTerminate(void) {
   g_region.Close();
+  g_in_memory = false;
   return 1;
+}
+
+int32_t SelvaneStoreIsShared(void) {
+  Open();
+  return g_in_memory ? 0 : 1;
 }
 
 int32_t SelvaneGetInt(int32_t ordinal) {

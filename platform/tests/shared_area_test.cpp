@@ -54,9 +54,19 @@ TEST(SharedAreaTest, AreaLeftByACrashedSessionStartsAfresh) {
   EXPECT_EQ(seen, 0);
 }
 
-TEST(SharedAreaTest, NamesDifferBetweenRuntimeFolders) {
-  EXPECT_NE(SharedAreaName("A", "/run/user/1/rovo/"), SharedAreaName("A", "/tmp/x/rovo/"));
-  EXPECT_EQ(SharedAreaName("A", "/tmp/x/rovo/"), SharedAreaName("A", "/tmp/x/rovo/"));
+TEST(SharedAreaTest, NamesDifferBetweenRuntimeFoldersAndCannotBeGuessed) {
+  std::string one, two;
+  {
+    rovo::testing::Sandbox sandbox;
+    one = SharedAreaName("A", RuntimeFolder());
+    EXPECT_EQ(one, SharedAreaName("A", RuntimeFolder()));
+  }
+  {
+    rovo::testing::Sandbox sandbox;
+    two = SharedAreaName("A", RuntimeFolder());
+  }
+  EXPECT_NE(one, two);
+  EXPECT_GE(one.size(), 32u);
 }
 
 }  // namespace

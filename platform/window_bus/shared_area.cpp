@@ -3,36 +3,63 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/mman.h>
+#include <sys/random.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include "platform/notices.h"
+#include "platform/safe_file.h"
 
 namespace platform {
 namespace {
 
-uint64_t Fnv1a(const std::string& s) {
-  uint64_t h = 1469598103934665603ull;
-  for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
-  return h;
+int OpenLockFile(const std::string& path) {
+  return ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
 }
 
-int OpenLockFile(const std::string& path) {
-  return ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+// The folder's secret part of the names of its areas: random, made once by
+// the first process and read by the others, so that no other user can
+// guess a name and make the area first.
+std::string FolderKey(const std::string& folder) {
+  const std::string path = folder + "area-key";
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    std::string key;
+    FileError ignored;
+    if (ReadWholeFile(path, key, ignored) && key.size() == 32) return key;
+    uint8_t random[16];
+    if (getrandom(random, sizeof random, 0) != sizeof random) break;
+    char hex[33];
+    for (size_t i = 0; i < sizeof random; ++i) std::snprintf(hex + 2 * i, 3, "%02x", random[i]);
+    // Written whole under another name, then linked: readers never see half.
+    std::string temp = path + ".new" + std::to_string(getpid());
+    ::unlink(temp.c_str());
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) break;
+    bool written = ::write(fd, hex, 32) == 32;
+    ::close(fd);
+    if (written && ::link(temp.c_str(), path.c_str()) != 0 && errno != EEXIST) written = false;
+    ::unlink(temp.c_str());
+    if (!written) break;
+  }
+  return "";
 }
 
 }  // namespace
 
 std::string SharedAreaName(const std::string& name, const std::string& folder) {
-  char hash[17];
-  std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(Fnv1a(folder)));
-  return "/rovo-" + std::to_string(getuid()) + "-" + hash + "-" + name;
+  std::string key = FolderKey(folder);
+  if (key.empty()) return "";
+  return "/rovo-" + std::to_string(getuid()) + "-" + key + "-" + name;
 }
 
 bool SharedArea::Open(const std::string& name, size_t size, bool* first,
                       const std::string& folder) {
   Close();
   shm_name_ = SharedAreaName(name, folder);
+  if (shm_name_.empty()) return false;
   lock_fd_ = OpenLockFile(folder + name + ".lock");
   users_fd_ = OpenLockFile(folder + name + ".users");
   if (lock_fd_ < 0 || users_fd_ < 0) {
@@ -44,6 +71,7 @@ bool SharedArea::Open(const std::string& name, size_t size, bool* first,
   // when a holder dies: getting it exclusively means nobody else is here.
   bool alone = flock(users_fd_, LOCK_EX | LOCK_NB) == 0;
   if (!region_.OpenShared(shm_name_, size) || flock(users_fd_, LOCK_SH) != 0) {
+    if (errno == EACCES) AddNotice(kUnsharedNotice);
     ::close(users_fd_);
     users_fd_ = -1;
     region_.Close();

@@ -1,7 +1,9 @@
 #include "platform/window_bus/window_bus.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -9,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/notices.h"
 #include "platform/process_paths.h"
 
 namespace platform {
@@ -25,16 +28,21 @@ bool SocketAddress(const std::string& path, sockaddr_un& address) {
   return true;
 }
 
-int BoundSocket(const std::string& path) {
+int BoundSocket(const WindowRegistry& registry, WindowId id) {
   sockaddr_un address;
-  if (!SocketAddress(path, address)) return -1;
+  if (!SocketAddress(registry.SocketPath(id), address)) return -1;
   int fd = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
   if (fd < 0) return -1;
   int on = 1;
-  ::unlink(path.c_str());
+  const std::string name = WindowRegistry::SocketName(id);
+  ::unlinkat(registry.folder_fd(), name.c_str(), 0);
+  // bind makes the socket file by the umask; it is narrowed right after, and
+  // the folder keeps others out meanwhile.
   if (setsockopt(fd, SOL_SOCKET, SO_PASSCRED, &on, sizeof on) != 0 ||
-      bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+      bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+      fchmodat(registry.folder_fd(), name.c_str(), 0600, 0) != 0) {
     ::close(fd);
+    ::unlinkat(registry.folder_fd(), name.c_str(), 0);
     return -1;
   }
   return fd;
@@ -110,15 +118,22 @@ WindowBus::~WindowBus() {
 
 std::unique_ptr<BusWindow> WindowBus::Register(std::string_view title,
                                                std::string_view window_class) {
+  registry_.Prune();
   WindowId id = registry_.NewId();
-  if (id == 0) return nullptr;
-  int fd = BoundSocket(registry_.SocketPath(id));
-  if (fd < 0) return nullptr;
   WindowInfo info{id, OwnProcess(), WindowRegistry::Now(), std::string(window_class),
                   std::string(title)};
-  std::unique_ptr<BusWindow> window(new BusWindow(registry_, id, fd));
-  if (!registry_.Write(info)) return nullptr;
-  return window;
+  // The entry comes first: a socket without an entry is a dead window's.
+  if (id == 0 || !registry_.Write(info)) {
+    AddNotice(kUnregisteredNotice);
+    return nullptr;
+  }
+  int fd = BoundSocket(registry_, id);
+  if (fd < 0) {
+    registry_.Remove(id);
+    AddNotice(kUnregisteredNotice);
+    return nullptr;
+  }
+  return std::unique_ptr<BusWindow>(new BusWindow(registry_, id, fd));
 }
 
 std::vector<WindowInfo> WindowBus::Windows() {

@@ -2,16 +2,20 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 
+#include "platform/folder_files.h"
 #include "platform/process_paths.h"
-#include "platform/safe_file.h"
 
 namespace platform {
 namespace {
@@ -29,17 +33,6 @@ class ScopedFlock {
  private:
   int fd_;
 };
-
-bool PutFile(const std::string& path, const std::string& bytes) {
-  std::string temp = path + ".new" + std::to_string(getpid());
-  FILE* f = std::fopen(temp.c_str(), "wbe");
-  if (!f) return false;
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  ok = std::fclose(f) == 0 && ok;
-  if (ok && std::rename(temp.c_str(), path.c_str()) == 0) return true;
-  std::remove(temp.c_str());
-  return false;
-}
 
 template <class T>
 bool TakeNumber(std::string_view& s, T& value) {
@@ -72,24 +65,53 @@ std::optional<WindowInfo> ParseWindowEntry(WindowId id, std::string_view text) {
 }
 
 WindowRegistry::WindowRegistry(std::string folder) : folder_(std::move(folder)) {
-  MakeFolders(folder_, 0700);
+  // The folder is opened once without following links, and every later
+  // operation goes through that descriptor, so swapping the folder under a
+  // running program leads nowhere.
+  std::string path = folder_;
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  size_t slash = path.rfind('/');
+  std::string parent = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  MakeFolders(parent + "/", 0700);
+  int parent_fd = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (parent_fd >= 0) {
+    dir_fd_ = OpenPrivateFolder(parent_fd, name.c_str());
+    ::close(parent_fd);
+  }
+  // Socket addresses hold at most 107 bytes: reach the folder through the
+  // descriptor, whose name is short whatever the folder's path.
+  if (dir_fd_ >= 0) {
+    std::string through = "/proc/self/fd/" + std::to_string(dir_fd_);
+    struct stat a, b;
+    if (::stat(through.c_str(), &a) == 0 && fstat(dir_fd_, &b) == 0 && a.st_ino == b.st_ino &&
+        a.st_dev == b.st_dev) {
+      socket_folder_ = through + "/";
+    }
+  }
+  if (socket_folder_.empty()) socket_folder_ = folder_;
 }
 
 WindowRegistry::~WindowRegistry() {
   if (lock_fd_ >= 0) ::close(lock_fd_);
+  if (dir_fd_ >= 0) ::close(dir_fd_);
 }
 
-std::string WindowRegistry::EntryPath(WindowId id) const {
-  return folder_ + std::to_string(id) + ".win";
+std::string WindowRegistry::EntryName(WindowId id) {
+  return std::to_string(id) + ".win";
+}
+
+std::string WindowRegistry::SocketName(WindowId id) {
+  return std::to_string(id) + ".sock";
 }
 
 std::string WindowRegistry::SocketPath(WindowId id) const {
-  return folder_ + std::to_string(id) + ".sock";
+  return socket_folder_ + SocketName(id);
 }
 
 int WindowRegistry::LockFd() {
-  if (lock_fd_ < 0) {
-    lock_fd_ = ::open((folder_ + "registry.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (lock_fd_ < 0 && dir_fd_ >= 0) {
+    lock_fd_ = ::openat(dir_fd_, "registry.lock", O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
   }
   return lock_fd_;
 }
@@ -102,24 +124,22 @@ uint64_t WindowRegistry::Now() {
 
 WindowId WindowRegistry::NewId() {
   ScopedFlock lock(LockFd());
-  std::string path = folder_ + "next-id", text;
-  FileError ignored;
+  std::string text;
   WindowId id = 0;
-  if (ReadWholeFile(path, text, ignored))
+  if (ReadFileAt(dir_fd_, "next-id", text))
     std::from_chars(text.data(), text.data() + text.size(), id);
   if (id == 0) id = 1;
-  return PutFile(path, std::to_string(id + 1 == 0 ? 1 : id + 1)) ? id : 0;
+  return PutFileAt(dir_fd_, "next-id", std::to_string(id + 1 == 0 ? 1 : id + 1)) ? id : 0;
 }
 
 bool WindowRegistry::Write(const WindowInfo& info) {
   ScopedFlock lock(LockFd());
-  return PutFile(EntryPath(info.id), FormatWindowEntry(info));
+  return PutFileAt(dir_fd_, EntryName(info.id), FormatWindowEntry(info));
 }
 
 std::optional<WindowInfo> WindowRegistry::Read(WindowId id) const {
   std::string text;
-  FileError ignored;
-  if (!ReadWholeFile(EntryPath(id), text, ignored)) return std::nullopt;
+  if (!ReadFileAt(dir_fd_, EntryName(id), text)) return std::nullopt;
   return ParseWindowEntry(id, text);
 }
 
@@ -128,19 +148,30 @@ bool WindowRegistry::Update(WindowId id, const std::function<void(WindowInfo&)>&
   auto info = Read(id);
   if (!info) return false;
   change(*info);
-  return PutFile(EntryPath(id), FormatWindowEntry(*info));
+  return PutFileAt(dir_fd_, EntryName(id), FormatWindowEntry(*info));
+}
+
+std::vector<std::string> WindowRegistry::Names() const {
+  std::vector<std::string> names;
+  int fd = dir_fd_ >= 0 ? ::openat(dir_fd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+  DIR* dir = fd >= 0 ? fdopendir(fd) : nullptr;
+  if (!dir) {
+    if (fd >= 0) ::close(fd);
+    return names;
+  }
+  while (dirent* entry = readdir(dir)) names.emplace_back(entry->d_name);
+  closedir(dir);
+  return names;
 }
 
 std::vector<WindowInfo> WindowRegistry::List() {
   std::vector<WindowInfo> windows;
-  DIR* dir = opendir(folder_.c_str());
-  if (!dir) return windows;
-  while (dirent* entry = readdir(dir)) {
-    std::string_view name = entry->d_name;
-    if (name.size() < 5 || name.substr(name.size() - 4) != ".win") continue;
+  for (const std::string& name : Names()) {
+    std::string_view view = name;
+    if (view.size() < 5 || view.substr(view.size() - 4) != ".win") continue;
     WindowId id = 0;
-    auto [end, ec] = std::from_chars(name.data(), name.data() + name.size() - 4, id);
-    if (ec != std::errc() || end != name.data() + name.size() - 4) continue;
+    auto [end, ec] = std::from_chars(view.data(), view.data() + view.size() - 4, id);
+    if (ec != std::errc() || end != view.data() + view.size() - 4) continue;
     auto info = Read(id);
     if (!info) continue;
     if (IsRunning(info->process)) {
@@ -149,13 +180,28 @@ std::vector<WindowInfo> WindowRegistry::List() {
       Remove(id);
     }
   }
-  closedir(dir);
   return windows;
 }
 
+void WindowRegistry::Prune() {
+  ScopedFlock lock(LockFd());
+  List();  // removes the entries and sockets of dead windows
+  std::vector<std::string> names = Names();
+  auto has = [&](const std::string& n) {
+    return std::find(names.begin(), names.end(), n) != names.end();
+  };
+  for (const std::string& name : names) {
+    std::string_view view = name;
+    bool orphan_socket = view.size() > 5 && view.substr(view.size() - 5) == ".sock" &&
+                         !has(std::string(view.substr(0, view.size() - 5)) + ".win");
+    auto writer = TempFileWriter(view);
+    if (orphan_socket || (writer && WriterIsGone(*writer))) ::unlinkat(dir_fd_, name.c_str(), 0);
+  }
+}
+
 void WindowRegistry::Remove(WindowId id) {
-  ::unlink(EntryPath(id).c_str());
-  ::unlink(SocketPath(id).c_str());
+  ::unlinkat(dir_fd_, EntryName(id).c_str(), 0);
+  ::unlinkat(dir_fd_, SocketName(id).c_str(), 0);
 }
 
 }  // namespace platform

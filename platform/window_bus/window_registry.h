@@ -1,7 +1,9 @@
 // The registry of the bus: one small file per top-level window in the bus
 // folder, "<id>.win", beside the window's socket "<id>.sock". Entries are
 // replaced by rename, so readers need no lock; changes take the registry
-// lock so that two writers never lose each other's change.
+// lock so that two writers never lose each other's change. The folder is
+// private (mode 0700) and reached only through a descriptor opened without
+// following links; entries and sockets are closed to others (0600).
 #pragma once
 
 #include <functional>
@@ -34,7 +36,10 @@ class WindowRegistry {
   WindowRegistry& operator=(const WindowRegistry&) = delete;
 
   const std::string& folder() const { return folder_; }
+  // Short whatever the folder's path (reached through the descriptor).
   std::string SocketPath(WindowId id) const;
+  static std::string SocketName(WindowId id);
+  int folder_fd() const { return dir_fd_; }
 
   // A fresh id, never 0 and not reused while the folder lives.
   WindowId NewId();
@@ -45,15 +50,21 @@ class WindowRegistry {
   // All entries of running processes; entries left by dead ones are removed.
   std::vector<WindowInfo> List();
   void Remove(WindowId id);
+  // Removes what dead windows left: entries, sockets with no entry, and the
+  // half-written files of writers that are gone.
+  void Prune();
 
   // A value that grows with each call, across processes (the clock).
   static uint64_t Now();
 
  private:
-  std::string EntryPath(WindowId id) const;
+  static std::string EntryName(WindowId id);
+  std::vector<std::string> Names() const;
   int LockFd();
 
   std::string folder_;
+  std::string socket_folder_;
+  int dir_fd_ = -1;
   int lock_fd_ = -1;
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/process_paths.h"
+#include "rovo/core/document/recovery.h"
 #include "rovo/core/files/cmdfile_command_line.h"
 #include "rovo/core/settings/program_paths.h"
 #include "rovo/ui/book/book_commands.h"
@@ -12,12 +13,14 @@
 #include "rovo/ui/companions/symbol_panel_menu.h"
 #include "rovo/ui/editor/editor_frame.h"
 #include "rovo/ui/editor/frame_commands.h"
+#include "rovo/ui/end_signals.h"
 #include "rovo/ui/files/cmdfile_ui_frame.h"
-#include "rovo/ui/shorttext/short_text_windows.h"
+#include "rovo/ui/guarded_application.h"
 #include "rovo/ui/settings/settings_menu.h"
+#include "rovo/ui/shorttext/short_text_windows.h"
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
+  rovo::ui::GuardedApplication app(argc, argv);
   rovo::InitProgramPaths(platform::ProgramPath());
 
   rovo::ui::EditorFrame frame;
@@ -35,6 +38,8 @@ int main(int argc, char* argv[]) {
   frame.commands().SetMenuCommands([&files](int id) { return files.RunMenuCommand(id); });
   rovo::ui::FrameBookCommands book(frame, files.commands());
   rovo::ui::ServeSettingsMenu(frame);
+  rovo::ui::CatchEndSignals(
+      [&frame] { rovo::KeepUnsavedWork(frame.file_path(), frame.document(), frame.catalog()); });
   frame.show();
   const int result = app.exec();
   frame.commands().SetMenuCommands(nullptr);

@@ -31,6 +31,9 @@ extern "C" {
 SELVANE_API int32_t SelvaneInitialize(const char* program_path);
 /* Ends this process's use of the store (ordinal 111). */
 SELVANE_API int32_t SelvaneTerminate(void);
+/* 1 while the settings live in the shared store file; 0 when the file could
+ * not be made (no room on the disk, say) and this process keeps them in memory. */
+SELVANE_API int32_t SelvaneStoreIsShared(void);
 
 /* Integer settings and flags (4..86), colour scheme 102/101, the "all pages"
  * boxes 98..93, file dialog tree width 12/11 and view style 9/10, list

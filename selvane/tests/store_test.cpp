@@ -1,3 +1,6 @@
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -171,6 +174,66 @@ TEST(SelvaneStore, PerPathTablesForgetTheLeastRecentlyUsed) {
   EXPECT_EQ(SelvaneGetPosition("/first.vka", read), 1);
   EXPECT_EQ(SelvaneGetPosition("/p1099", read), 1);
   EXPECT_EQ(SelvaneGetPosition("/p0", read), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A folder on a disk with no room left: a small tmpfs filled up when we may
+// mount one (root, as in CI); else a file-size limit, which fails the same
+// reservation.
+class FullDisk {
+ public:
+  explicit FullDisk(const std::string& folder) : folder_(folder) {
+    mkdir(folder.c_str(), 0700);
+    const char* argv[] = {"mount",    "-t",    "tmpfs",        "-o",
+                          "size=64k", "tmpfs", folder.c_str(), nullptr};
+    mounted_ = geteuid() == 0 && Run(argv);
+    if (!mounted_) return;
+    std::ofstream filler(folder + "/filler", std::ios::binary);
+    std::string block(4096, 'x');
+    for (int i = 0; i < 64 && filler.write(block.data(), block.size()); ++i) {
+    }
+  }
+  ~FullDisk() {
+    if (!mounted_) return;
+    const char* argv[] = {"umount", folder_.c_str(), nullptr};
+    Run(argv);
+  }
+  bool mounted() const { return mounted_; }
+
+ private:
+  static bool Run(const char* const* argv) {
+    pid_t pid = fork();
+    if (pid == 0) {
+      execvp(argv[0], const_cast<char* const*>(argv));
+      _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+  std::string folder_;
+  bool mounted_ = false;
+};
+
+TEST(SelvaneStore, NoRoomForTheFileRunsOnDefaultsInMemoryWithoutDying) {
+  Sandbox sandbox;
+  FullDisk disk(sandbox.root() + "/full");
+  ASSERT_TRUE(InChildren(1, [&](int) {
+    setenv("XDG_CONFIG_HOME", (sandbox.root() + "/full").c_str(), 1);
+    if (!disk.mounted()) {
+      signal(SIGXFSZ, SIG_IGN);
+      rlimit limit{1024, 1024};
+      setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    SelvaneInitialize("/usr/bin/rovo");
+    const int lines = SelvaneGetInt(54);
+    SelvaneSetInt(53, 20);
+    return SelvaneStoreIsShared() == 0 && lines == 22 && SelvaneGetInt(54) == 20;
+  }));
+  EXPECT_EQ(SelvaneStoreIsShared(), 1);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "platform/safe_file.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/shared_region.h"
+#include "tests/support/second_user.h"
 
 namespace platform {
 namespace {
@@ -90,6 +93,83 @@ TEST_F(SafeFileTest, RenameFailureKeepsTheTargetAndReportsIt) {
   EXPECT_EQ(EntriesInDir(), 1u);
   EXPECT_FALSE(writer.Open(path));  // a folder is never taken as a target
   EXPECT_EQ(writer.error().cause, kAccessDenied);
+}
+
+// A pid no process has: a child that has ended and been reaped.
+pid_t GonePid() {
+  pid_t pid = fork();
+  if (pid == 0) _exit(0);
+  waitpid(pid, nullptr, 0);
+  return pid;
+}
+
+TEST_F(SafeFileTest, ASaveClearsWhatACrashedSaveOfTheSameBookLeft) {
+  std::string path = dir_ + "/book.vka";
+  WriteFile(path, "old");
+  const std::string dead = path + ".new" + std::to_string(GonePid());
+  const std::string living = path + ".new1";  // init never dies
+  const std::string other_book = dir_ + "/other.vka.new" + std::to_string(GonePid());
+  for (const std::string& p : {dead, living, other_book}) WriteFile(p, "half");
+  SafeFileWriter writer;
+  ASSERT_TRUE(writer.Open(path));
+  writer.Write("new");
+  ASSERT_TRUE(writer.Commit());
+  EXPECT_FALSE(std::filesystem::exists(dead));
+  EXPECT_TRUE(std::filesystem::exists(living));
+  EXPECT_TRUE(std::filesystem::exists(other_book));
+}
+
+TEST_F(SafeFileTest, ABookWithSeveralNamesKeepsThemAll) {
+  std::string path = dir_ + "/book.vka", other = dir_ + "/same.vka";
+  WriteFile(path, "old");
+  std::filesystem::create_hard_link(path, other);
+  SafeFileWriter writer;
+  ASSERT_TRUE(writer.Open(path));
+  EXPECT_TRUE(writer.in_place());
+  writer.Write("new and longer");
+  ASSERT_TRUE(writer.Commit());
+  EXPECT_EQ(Read(other), "new and longer");
+  EXPECT_EQ(std::filesystem::hard_link_count(path), 2u);
+  EXPECT_EQ(EntriesInDir(), 2u);
+}
+
+// A book of another user that root saves keeps its owner; a writable book
+// in a folder that takes no new file is saved all the same. Without root,
+// the folder is closed by its mode and the owner case is left out.
+TEST_F(SafeFileTest, ABookOfAnotherOwnerOrInAClosedFolderIsRewrittenInPlace) {
+  std::string folder = dir_ + "/closed", path = folder + "/book.vka";
+  std::filesystem::create_directory(folder);
+  const std::string cache = dir_ + "/cache";  // where the safety copy goes
+  std::filesystem::create_directory(cache);
+  setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+  WriteFile(path, "a longer old text");
+  auto other = rovo::testing::SecondUser();
+  if (other) {
+    ASSERT_EQ(chown(path.c_str(), *other, *other), 0);
+    chmod(path.c_str(), 0666);
+    SafeFileWriter writer;
+    ASSERT_TRUE(writer.Open(path));
+    EXPECT_TRUE(writer.in_place());
+    writer.Write("by root");
+    ASSERT_TRUE(writer.Commit());
+    EXPECT_EQ(Read(path), "by root");
+    struct stat st;
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, *other);
+    // The closed folder, as the book's own user.
+    ASSERT_EQ(chown(folder.c_str(), *other, *other), 0);
+    ASSERT_EQ(chown(cache.c_str(), *other, *other), 0);
+    chmod(dir_.c_str(), 0755);
+  }
+  chmod(folder.c_str(), 0555);
+  auto save = [&] {
+    SafeFileWriter writer;
+    return writer.Open(path) && writer.in_place() && writer.Write("new") && writer.Commit();
+  };
+  EXPECT_TRUE(other ? rovo::testing::AsUser(*other, save) : save());
+  chmod(folder.c_str(), 0755);
+  EXPECT_EQ(Read(path), "new");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
 }
 
 TEST_F(SafeFileTest, ReadingAMissingFileReportsNotFound) {

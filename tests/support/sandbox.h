@@ -19,7 +19,10 @@ class Sandbox {
     root_ = mkdtemp(pattern);
     std::filesystem::create_directories(root_ + "/config");
     std::filesystem::create_directories(root_ + "/runtime");
+    std::filesystem::permissions(root_ + "/runtime", std::filesystem::perms::owner_all);
     std::filesystem::create_directories(root_ + "/files");
+    setenv("XDG_CACHE_HOME", (root_ + "/cache").c_str(), 1);
+    setenv("XDG_STATE_HOME", (root_ + "/state").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (root_ + "/config").c_str(), 1);
     setenv("XDG_RUNTIME_DIR", (root_ + "/runtime").c_str(), 1);
     SelvaneTerminate();  // reopen the store from the new folder on next use

@@ -9,7 +9,11 @@ std::string PackCatalog(const CatalogRecord& record) {
   for (size_t f = 0; f < CatalogRecord::kFieldCount; ++f) {
     const CatalogRecord::Slot& slot = CatalogRecord::kSlots[f];
     const std::string& text = record.fields[f];
-    size_t length = platform::SjisPrefixLength(text, slot.width);
+    // Bytes that fit are kept as they are, even a lone lead byte at the end
+    // of a slot (written so by another program); only text longer than its
+    // slot is cut, and then between characters.
+    size_t length =
+        text.size() <= slot.width ? text.size() : platform::SjisPrefixLength(text, slot.width);
     block.replace(slot.offset, length, text, 0, length);
   }
   return block;

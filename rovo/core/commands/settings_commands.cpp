@@ -110,10 +110,18 @@ SettingsPageOutcome SettingsDialogCommand(CommandContext& ctx, int page,
   OptionStore& options = ctx.options();
   BrailleDocument& document = ctx.document;
   SettingsPageOutcome outcome;
+  // The dialog shows and changes this window's book, whatever shape another
+  // editor left in the shared settings.
+  const DocumentLayout own = document.Layout();
+  if (options.CellsPerLine() != static_cast<int>(own.cells_per_line))
+    options.SetCellsPerLine(static_cast<int>(own.cells_per_line));
+  if (options.LinesPerPage() != static_cast<int>(own.lines_per_page))
+    options.SetLinesPerPage(static_cast<int>(own.lines_per_page));
   const LayoutSnapshot before = LayoutSnapshot::Read(options);
   if (show_page(page) != 1) return outcome;
   outcome.confirmed = true;
   const LayoutSnapshot after = LayoutSnapshot::Read(options);
+  document.AdoptLayoutFromSettings();
 
   DocumentMarks& marks = document.marks();
   const bool narrower_or_wider = after.cells_per_line != before.cells_per_line;

@@ -13,6 +13,22 @@ size_t CeilDiv(size_t a, size_t b) {
 
 BrailleDocument::BrailleDocument(OptionStore& options) : options_(options) {}
 
+DocumentLayout BrailleDocument::Layout() const {
+  DocumentLayout layout = DocumentLayout::Read(options_);
+  if (cells_per_line_ != 0) layout.cells_per_line = cells_per_line_;
+  if (lines_per_page_ != 0) layout.lines_per_page = lines_per_page_;
+  return layout;
+}
+
+void BrailleDocument::AdoptLayout(int cells_per_line, int lines_per_page) {
+  cells_per_line_ = DocumentLayout::ClampCells(cells_per_line);
+  lines_per_page_ = DocumentLayout::ClampLines(lines_per_page);
+}
+
+void BrailleDocument::AdoptLayoutFromSettings() {
+  AdoptLayout(options_.CellsPerLine(), options_.LinesPerPage());
+}
+
 size_t BrailleDocument::LineCount() const {
   return body_.size() + (Layout().page_line_processing ? page_lines_.size() : 0);
 }
@@ -150,6 +166,7 @@ void BrailleDocument::ResetView() {
 }
 
 void BrailleDocument::InitEmpty() {
+  AdoptLayoutFromSettings();
   body_.clear();
   page_lines_.clear();
   if (Layout().page_line_processing) {

@@ -29,7 +29,14 @@ class BrailleDocument {
   explicit BrailleDocument(OptionStore& options);
 
   OptionStore& options() const { return options_; }
-  DocumentLayout Layout() const { return DocumentLayout::Read(options_); }
+  // The book's shape. Cells per line and lines per page belong to the
+  // document: taken from the settings when it is made empty or loaded, or
+  // when this window's settings dialog changes them, so that another editor
+  // changing the shared settings never restructures an open book. Page-line
+  // processing and screen rows are read from the settings.
+  DocumentLayout Layout() const;
+  void AdoptLayout(int cells_per_line, int lines_per_page);
+  void AdoptLayoutFromSettings();
 
   // Line arithmetic.
   size_t LineCount() const;
@@ -106,6 +113,8 @@ class BrailleDocument {
   Place Locate(size_t line);
 
   OptionStore& options_;
+  unsigned cells_per_line_ = 0;  // 0 until the document has a shape of its own
+  unsigned lines_per_page_ = 0;
   unsigned cursor_column_ = 0;
   unsigned cursor_row_ = 0;
   size_t top_line_ = 0;

@@ -1,6 +1,5 @@
-// The shape of a document, read from the settings at every use. Values are
-// clamped to what page arithmetic can work with, so a damaged settings file
-// can never make a page zero lines long.
+// The shape of a document. Values are clamped to what page arithmetic can
+// work with, so a damaged settings file can never make a page zero lines long.
 #pragma once
 
 #include <algorithm>
@@ -15,9 +14,12 @@ struct DocumentLayout {
   bool page_line_processing;
   unsigned screen_rows;
 
+  static unsigned ClampCells(int cells) { return static_cast<unsigned>(std::clamp(cells, 1, 99)); }
+  static unsigned ClampLines(int lines) { return static_cast<unsigned>(std::clamp(lines, 2, 99)); }
+
+  // The settings as they are now: what a new document takes.
   static DocumentLayout Read(const OptionStore& options) {
-    return {static_cast<unsigned>(std::clamp(options.CellsPerLine(), 1, 99)),
-            static_cast<unsigned>(std::clamp(options.LinesPerPage(), 2, 99)),
+    return {ClampCells(options.CellsPerLine()), ClampLines(options.LinesPerPage()),
             options.PageLineProcessing() == 1,
             static_cast<unsigned>(std::max(options.ScreenRows(), 1))};
   }

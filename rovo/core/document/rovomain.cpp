@@ -9,6 +9,7 @@
 #include "platform/file_error.h"
 #include "platform/process_paths.h"
 #include "platform/safe_file.h"
+#include "rovo/core/document/recovery.h"
 #include "rovo/core/document/vka_format.h"
 #include "rovo/core/settings/program_paths.h"
 
@@ -49,7 +50,9 @@ bool LoadDocument(const std::string& path, BrailleDocument& document, CatalogRec
     ReportReason(messages, path, kOpenFailureReason);
     return false;
   }
-  return LoadDocumentFromBytes(path, bytes, document, catalog, messages);
+  if (!LoadDocumentFromBytes(path, bytes, document, catalog, messages)) return false;
+  OfferRecovery(path, document, catalog, messages);
+  return true;
 }
 
 bool LoadDocumentFromBytes(const std::string& path, std::string_view bytes,
@@ -64,6 +67,8 @@ bool LoadDocumentFromBytes(const std::string& path, std::string_view bytes,
   if (document.Layout().page_line_processing) document.page_lines().clear();
   catalog = UnpackCatalog(bytes.substr(0, kCatalogBlockSize));
   ApplyLayout(document.options(), layout);
+  document.AdoptLayout(static_cast<int>(layout.cells_per_line),
+                       static_cast<int>(layout.lines_per_page));
   try {
     FillLines(document, bytes.substr(kVkaHeaderSize), layout.lines_per_page);
   } catch (const std::bad_alloc&) {
@@ -89,6 +94,22 @@ bool BackupDocument(const std::string& path, MessageHost& messages) {
   return true;
 }
 
+// The backup of a book rewritten in place is a copy: renaming the old file
+// away would take the book's links, owner or place with it.
+bool BackupDocumentByCopy(const std::string& path, MessageHost& messages) {
+  const std::string backup = ReplaceExtension(path, ".bak");
+  std::string bytes;
+  platform::FileError error{platform::kNone, 0};
+  platform::SafeFileWriter writer;
+  if (!platform::ReadWholeFile(path, bytes, error) || !writer.Open(backup) ||
+      !writer.Write(bytes) || !writer.Commit()) {
+    if (error.cause == platform::kNone) error = writer.error();
+    ReportFileError(messages, backup, error);
+    return false;
+  }
+  return true;
+}
+
 bool SaveDocument(const std::string& shown_path, BrailleDocument& document,
                   const CatalogRecord& catalog, MessageHost& messages) {
   BusyScope busy(messages);
@@ -107,7 +128,11 @@ bool SaveDocument(const std::string& shown_path, BrailleDocument& document,
     });
     bool backup = document.options().BackupOnSave() == 1 && platform::FileExists(path);
     ok = writer.Commit([&] {
-      if (backup) BackupDocument(path, messages);
+      if (backup && writer.in_place()) {
+        BackupDocumentByCopy(path, messages);
+      } else if (backup) {
+        BackupDocument(path, messages);
+      }
     });
   }
   if (!ok) {

@@ -1,5 +1,6 @@
 #include "rovo/core/document/vka_format.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace rovo {
@@ -44,7 +45,9 @@ std::string BuildVkaHeader(const std::string& catalog_block, size_t page_count,
 
 void SplitVkaLines(std::string_view body, unsigned lines_per_page, bool page_lines,
                    LineList& body_lines, LineList& page_line_list) {
-  body_lines.reserve(body.size() / 34 + 1);
+  // Slots for the lines the file holds, not for its byte count: a huge file
+  // of few lines (a sparse one, say) must not reserve memory it never uses.
+  body_lines.reserve(static_cast<size_t>(std::count(body.begin(), body.end(), '\n')) + 1);
   size_t count = 0;
   ForEachVkaLine(body, [&](std::string&& line) {
     if (page_lines && count % lines_per_page == 0) {

@@ -22,44 +22,56 @@ std::string DropLeadingBlanks(const std::string& text, size_t from) {
 
 }  // namespace
 
+// The text still to place is text[pos..]: pieces are cut from its front and
+// following lines appended at its end, so that a line of any length is
+// wrapped in time and memory linear in the paragraph, and every stored line
+// is a fresh string of its own length (never one keeping a long tail's room).
 FlowOutcome WrapBody(BrailleDocument& document, size_t i, std::string text) {
   LineList& body = document.body();
-  size_t cpl = document.Layout().cells_per_line;
+  const size_t cpl = document.Layout().cells_per_line;
   FlowOutcome outcome;
   document.marks().modified = true;
+  size_t pos = 0;
   while (true) {
     ++outcome.lines_changed;
-    if (text.size() <= cpl) {
-      body[i] = std::move(text);
+    const size_t left = text.size() - pos;
+    if (left <= cpl) {
+      body[i] = text.substr(pos);
       return outcome;
     }
-    if (IsAllBlank(text)) {
+    if (text.find_first_not_of(' ', pos) == std::string::npos) {
       if (i + 1 >= body.size()) body.insert(i + 1, kBlankLine);
       return outcome;
     }
-    size_t blank = text.rfind(' ', cpl);
-    std::string tail;
-    if (blank == std::string::npos) {
-      tail = text.substr(cpl);
-      text.resize(cpl);
-    } else {
-      tail = DropLeadingBlanks(text, blank);
-      text.resize(blank);
+    // The last blank within the line's width, if any.
+    size_t blank = std::string::npos;
+    for (size_t k = pos + cpl + 1; k-- > pos;) {
+      if (text[k] == ' ') {
+        blank = k;
+        break;
+      }
     }
-    body[i] = std::move(text);
+    size_t piece_end = blank == std::string::npos ? pos + cpl : blank;
+    size_t next = blank == std::string::npos ? piece_end : text.find_first_not_of(' ', blank);
+    if (next == std::string::npos) next = text.size();
+    body[i] = text.substr(pos, piece_end - pos);
+    pos = next;
     ++i;
+    const bool tail_empty = pos == text.size();
     if (i < body.size() && !StartsParagraph(body[i])) {
-      text = tail.empty() ? body[i]
-                          : tail + std::string(SeparatorAfter(document, tail), ' ') + body[i];
+      if (!tail_empty) text.append(SeparatorAfter(document, text), ' ');
+      text += body[i];
       continue;
     }
-    if (tail.empty()) return outcome;
+    if (tail_empty) return outcome;
     outcome.whole_screen = outcome.whole_screen || i < body.size();
-    body.insert(i, tail);
-    // A tail still wider than the line (several cells typed at once, or a
-    // break at the line start) is wrapped on in its own new line.
-    if (tail.size() <= cpl) return outcome;
-    text = std::move(tail);
+    // A tail still wider than the line (several cells typed at once, a long
+    // line of a foreign book) is wrapped on in new lines of its own.
+    body.insert(i, std::string());
+    if (text.size() - pos <= cpl) {
+      body[i] = text.substr(pos);
+      return outcome;
+    }
   }
 }
 

@@ -36,7 +36,12 @@ void EditorScreen::Create(FontMeasures measures) {
 }
 
 DrawSettings EditorScreen::Settings() const {
-  return ReadDrawSettings(options_, measures_);
+  DrawSettings d = ReadDrawSettings(options_, measures_);
+  // The book's own shape, which another editor's settings do not change.
+  const DocumentLayout layout = document_.Layout();
+  d.columns = layout.cells_per_line;
+  d.lines_per_page = layout.lines_per_page;
+  return d;
 }
 
 DisplayList EditorScreen::NewList(const DrawSettings& d) const {

@@ -25,6 +25,10 @@ class DeleteBuffer {
   void Delete() { file_.Remove(); }
 
  private:
+  // The fewest bytes an entry takes in the file ("0=\r\n" and more).
+  static constexpr size_t kMinEntryBytes = 4;
+  int CountBound();
+
   platform::ProfileFile file_;
 };
 

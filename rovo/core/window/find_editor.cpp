@@ -1,6 +1,7 @@
 #include "rovo/core/window/find_editor.h"
 
 #include "platform/codec.h"
+#include "platform/process_paths.h"
 
 namespace rovo {
 
@@ -19,10 +20,25 @@ bool TitleShowsFile(const std::string& title, const std::string& path) {
   return start > 0 && (title[start - 1] == ' ' || title[start - 1] == '*');
 }
 
+bool TitleShowsSameFile(const std::string& title, const std::string& path) {
+  if (TitleShowsFile(title, path)) return true;
+  if (path.empty() || !title.starts_with(EditorDisplayName())) return false;
+  // One book reached under two names (a linked folder, a hard link) is one
+  // book: the title's path field is matched by the file it names.
+  const std::string wanted = platform::SjisToUtf8(path);
+  for (size_t i = EditorDisplayName().size(); i + 1 < title.size(); ++i) {
+    if (title[i + 1] != '/' || (title[i] != ' ' && title[i] != '*')) continue;
+    const std::string shown = platform::SjisToUtf8(std::string_view(title).substr(i + 1));
+    if (shown != wanted && platform::FileExists(shown) && platform::IsSameFile(shown, wanted))
+      return true;
+  }
+  return false;
+}
+
 std::optional<platform::WindowId> FindEditorWithFile(platform::WindowBus& bus,
                                                      const std::string& path) {
   for (const platform::WindowInfo& window : bus.Windows()) {
-    if (TitleShowsFile(window.title, path)) return window.id;
+    if (TitleShowsSameFile(window.title, path)) return window.id;
   }
   return std::nullopt;
 }

@@ -13,6 +13,7 @@
 #include "platform/window_bus/window_bus.h"
 #include "rovo/core/document/rovomain.h"
 #include "rovo/core/screen/main_menu.h"
+#include "rovo/core/services/pending_notices.h"
 #include "rovo/core/settings/program_paths.h"
 #include "rovo/ui/editor/dlgcolor.h"
 #include "rovo/ui/editor/frame_commands.h"
@@ -79,6 +80,10 @@ EditorFrame::EditorFrame(Setup setup)
     setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
   }
   if (setup.register_window) JoinWindowList();
+  if (setup.register_window) {
+    QtMessageHost messages(this);
+    ShowPendingNotices(messages);
+  }
 
   // The function-key bands follow the modifier keys whenever the event
   // queue runs dry.

@@ -55,6 +55,29 @@ class SettingsDialogCommandTest : public ::testing::Test {
   int reloads = 0;
 };
 
+// Another editor opened a book of 20 lines a page meanwhile: the dialog
+// still shows this window's 25, and only what it changes reaches the book.
+TEST_F(SettingsDialogCommandTest, TheDialogShowsAndChangesThisWindowsBook) {
+  struct Case {
+    int answer;
+    unsigned lines_after;
+  };
+  for (const Case& c : {Case{1, 10}, Case{0, 25}}) {
+    options.SetLinesPerPage(20);
+    int shown = 0;
+    Run(
+        [&] {
+          shown = options.LinesPerPage();
+          options.SetLinesPerPage(c.answer == 1 ? 10 : 12);
+        },
+        c.answer);
+    EXPECT_EQ(shown, 25);
+    EXPECT_EQ(document.Layout().lines_per_page, c.lines_after);
+    EXPECT_EQ(document.Layout().cells_per_line, 32u);
+    document.AdoptLayout(32, 25);
+  }
+}
+
 TEST(SettingsMenu, ItemsShowTheirPages) {
   const int pages[] = {SettingsPageOfMenu(40009), SettingsPageOfMenu(40044),
                        SettingsPageOfMenu(40045), SettingsPageOfMenu(40046),

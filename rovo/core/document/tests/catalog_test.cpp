@@ -33,6 +33,15 @@ TEST(Catalog, LongTextIsCutAtTheSlotWithoutSplittingACharacter) {
   EXPECT_EQ(block[266], ' ');  // the transcriber slot is untouched
 }
 
+TEST(Catalog, ASlotEndingInALoneLeadByteKeepsItsBytesThroughASave) {
+  std::string block(504, ' ');
+  const std::string title = std::string(49, 'T') + "\x82";  // lead byte of a cut kana
+  block.replace(10, 50, title);
+  const std::string remarks = "\x94\xF5\x8D";  // 備 and half of 考, then blanks
+  block.replace(358, 3, remarks);
+  EXPECT_EQ(PackCatalog(UnpackCatalog(block)), block);
+}
+
 TEST(Catalog, UnpackStopsAtNulAndToleratesShortBlocks) {
   std::string block(504, ' ');
   block.replace(10, 6, std::string("ab\0cd", 5) + "e");

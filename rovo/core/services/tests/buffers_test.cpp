@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "platform/codec.h"
@@ -141,12 +142,34 @@ TEST_F(BufferTest, PoppingLowersOnlyTheCounts) {
             "[削除行頁数]\r\n0=2\r\nCount=0\r\n");
 }
 
-TEST_F(BufferTest, DamagedGroupSizesNeverReadBelowTheFirstLine) {
-  std::ofstream(folder_ + kDeleteBufferFile, std::ios::binary) << platform::Utf8ToSjis(
-      "[削除行頁]\r\n0=\"A\"\r\nCount=1\r\n[削除行頁数]\r\n0=9\r\nCount=1\r\n");
-  DeleteBuffer buffer;
-  EXPECT_EQ(buffer.PopLineGroup(), Lines{"A"});
-  EXPECT_EQ(buffer.LineCount(), 0);
+// The file is outside input and outlives the session: a crafted or damaged
+// group is taken as absent, never as a reason to abort or to reserve memory.
+TEST_F(BufferTest, CraftedDeleteBufferFilesGiveNoGroupAndNoCrash) {
+  struct Case {
+    const char* name;
+    const char* lines;  // the line section's body
+    const char* groups;
+    std::optional<Lines> popped;
+  };
+  const Case cases[] = {
+      {"sound", "0=\"A\"\r\nCount=1", "0=1\r\nCount=1", Lines{"A"}},
+      {"negative line count", "0=\"A\"\r\nCount=-5", "0=1\r\nCount=1", std::nullopt},
+      {"group larger than the lines", "0=\"A\"\r\nCount=1", "0=9\r\nCount=1", std::nullopt},
+      {"negative group", "0=\"A\"\r\nCount=1", "0=-3\r\nCount=1", std::nullopt},
+      {"huge counts", "0=\"A\"\r\nCount=2000000000", "0=2000000000\r\nCount=2000000000",
+       std::nullopt},
+      {"group without a size", "0=\"A\"\r\nCount=1", "Count=1", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(folder_ + kDeleteBufferFile, std::ios::binary | std::ios::trunc)
+        << platform::Utf8ToSjis(std::string("[削除行頁]\r\n") + c.lines + "\r\n[削除行頁数]\r\n" +
+                                c.groups + "\r\n");
+    DeleteBuffer buffer;
+    EXPECT_EQ(buffer.PopLineGroup(), c.popped);
+    buffer.PushLineGroup({"X", "Y"});
+    EXPECT_EQ(buffer.PopLineGroup(), (Lines{"X", "Y"}));
+  }
 }
 
 TEST_F(BufferTest, DeletingBuffersRemovesTheirFiles) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "platform/codec.h"
 #include "rovo/core/settings/option_store.h"
 #include "rovo/core/window/find_editor.h"
@@ -82,6 +85,24 @@ TEST(FindEditorTest, FindsTheEditorWhoseTitleEndsWithThePath) {
   for (const Case& c : cases) EXPECT_EQ(FindEditorWithFile(bus, c.path), c.found) << c.path;
   editor.reset();
   EXPECT_FALSE(FindEditorWithFile(bus, "/home/u/a.vka"));
+}
+
+TEST(FindEditorTest, OneBookUnderTwoNamesIsFoundUnderEither) {
+  testing::Sandbox sandbox;
+  namespace fs = std::filesystem;
+  fs::create_directory(sandbox.File("real"));
+  std::ofstream(sandbox.File("real/a.vka")) << "book";
+  fs::create_directory_symlink(sandbox.File("real"), sandbox.File("linked"));
+  fs::create_hard_link(sandbox.File("real/a.vka"), sandbox.File("hard.vka"));
+  std::ofstream(sandbox.File("real/b.vka")) << "another book";
+  platform::WindowBus bus;
+  const std::string name = platform::Utf8ToSjis("ろーぼ V1.04－");
+  auto editor = bus.Register(name + "  1P  " + sandbox.File("linked/a.vka"), "AfxFrameOrView42sd");
+  for (const std::string& path : {sandbox.File("real/a.vka"), sandbox.File("linked/a.vka"),
+                                  sandbox.File("hard.vka"), sandbox.File("real/../real/a.vka")}) {
+    EXPECT_EQ(FindEditorWithFile(bus, path), editor->id()) << path;
+  }
+  EXPECT_FALSE(FindEditorWithFile(bus, sandbox.File("real/b.vka")));
 }
 
 }  // namespace

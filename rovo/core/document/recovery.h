@@ -1,0 +1,42 @@
+// Recovery copies: when the session ends under the editor (logout, shutdown,
+// SIGTERM or SIGHUP) a modified book is written to a file of the user's own
+// state folder, never over the book, and the next time that book is opened
+// the user is offered its unsaved changes.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "rovo/core/catalog/mokuroku.h"
+#include "rovo/core/common/message_box.h"
+#include "rovo/core/document/braille_document.h"
+
+namespace rovo {
+
+inline constexpr const char* kRecoveryQuestion =
+    "このファイルには、前回保存されないまま終了したときの変更が残っています。\n"
+    "その変更を復元しますか?";
+
+// $XDG_STATE_HOME/rovo/recovery/ (or ~/.local/state/rovo/recovery/), mode 0700.
+std::string RecoveryFolder();
+// The recovery copy of the book at `book_path` (an untitled book gets one of
+// its own process).
+std::string RecoveryPathFor(const std::string& book_path);
+
+// Writes the document to its recovery copy; false when it cannot.
+bool WriteRecovery(const std::string& book_path, const BrailleDocument& document,
+                   const CatalogRecord& catalog);
+
+// At an end of the session without the save question: a modified document
+// is written to its recovery copy. False when it had to be and could not.
+bool KeepUnsavedWork(const std::string& book_path, const BrailleDocument& document,
+                     const CatalogRecord& catalog);
+
+// After the book at `book_path` was loaded: when a recovery copy of it
+// exists, asks whether to restore it; Yes puts its lines, catalog and shape
+// into the document, marked modified. The copy is removed either way.
+// True when it was restored.
+bool OfferRecovery(const std::string& book_path, BrailleDocument& document, CatalogRecord& catalog,
+                   MessageHost& messages);
+
+}  // namespace rovo
