@@ -158,8 +158,12 @@ TEST_F(SafeFileTest, ABookOfAnotherOwnerOrInAClosedFolderIsRewrittenInPlace) {
     EXPECT_EQ(st.st_uid, *other);
     // The closed folder, as the book's own user.
     ASSERT_EQ(chown(folder.c_str(), *other, *other), 0);
-    ASSERT_EQ(chown(cache.c_str(), *other, *other), 0);
+    // A cache of the book's user's own, for the copy made before the rewrite.
+    std::filesystem::create_directory(cache + "/theirs");
+    ASSERT_EQ(chown((cache + "/theirs").c_str(), *other, *other), 0);
+    setenv("XDG_CACHE_HOME", (cache + "/theirs").c_str(), 1);
     chmod(dir_.c_str(), 0755);
+    chmod(cache.c_str(), 0755);
   }
   chmod(folder.c_str(), 0555);
   auto save = [&] {

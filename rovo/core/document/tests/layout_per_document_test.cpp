@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -17,8 +18,9 @@ namespace {
 
 // A book of `pages` pages whose every page line says which page it opens.
 std::string Book(int cells, int lines, int pages) {
-  std::string bytes =
-      std::string(504, ' ') + "0001" + std::to_string(cells) + std::to_string(lines) + "\r\n";
+  char counts[40];
+  std::snprintf(counts, sizeof counts, "%04d%02d%02d", pages, cells, lines);
+  std::string bytes = std::string(504, ' ') + counts + "\r\n";
   for (int p = 0; p < pages; ++p) {
     bytes += "P" + std::to_string(p) + "\r\n";
     for (int l = 1; l < lines; ++l) bytes += "A" + std::to_string(l % 10) + "\r\n";
