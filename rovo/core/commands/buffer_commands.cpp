@@ -3,6 +3,7 @@
 #include "rovo/core/editing/buffered_deletion.h"
 #include "rovo/core/editing/typing.h"
 #include "rovo/core/pages/page_delete.h"
+#include "rovo/core/services/copy_buffer.h"
 #include "rovo/core/services/delete_buffer.h"
 #include "rovo/core/services/undo_buffer.h"
 
@@ -32,6 +33,29 @@ void InsertCellsAtCaret(CommandContext& ctx, const std::string& cells) {
   EditResult edit = InsertChord(ctx.document, cells);
   ctx.target.UpdateScrollRange();
   RedrawAfterEdit(ctx, edit, row, top);
+  if (edit.ok) ctx.target.ActivateWindow();
+}
+
+void TakeWordIntoCopyBuffer(CommandContext& ctx) {
+  std::optional<std::string> word = ctx.document.WordFromCaret();
+  if (!word) return;
+  CopyBuffer(ctx.buffer_folder).AddCopyString(*word);
+  ctx.document.SetCurrentCopyString(*word);
+  ctx.document.SetCopyStringCursor(0);
+  // The band shows the word as a search string until it is next drawn.
+  const int mode = ctx.target.EntryMode();
+  ctx.target.SetEntryMode(2);
+  ctx.target.RedrawInfoBand();
+  ctx.target.SetEntryMode(mode);
+}
+
+void InsertCopyString(CommandContext& ctx) {
+  CopyBuffer buffer(ctx.buffer_folder);
+  std::string cells = buffer.CurrentString();
+  ctx.document.SetCurrentCopyString(cells);
+  if (cells.empty()) return;
+  buffer.AddCopyString(cells);
+  InsertCellsAtCaret(ctx, cells);
 }
 
 void DeleteCaretLine(CommandContext& ctx) {
@@ -112,6 +136,15 @@ void DeletePageRange(CommandContext& ctx) {
     deleted = DeletePages(doc, choice->range.from, choice->range.to, buffer);
   }
   if (deleted) AfterLinesChanged(ctx);
+}
+
+const std::vector<BufferMenuItem>& BufferMenuItems() {
+  static const std::vector<BufferMenuItem> items = {
+      {57634, TakeWordIntoCopyBuffer}, {57637, InsertCopyString},  {40059, DeleteCaretLine},
+      {40060, MemoriseLine},           {40062, CopyLineBelow},     {40064, RecallLines},
+      {40048, DeletePageRange},        {40061, ClearDeleteBuffer},
+  };
+  return items;
 }
 
 }  // namespace rovo::commands

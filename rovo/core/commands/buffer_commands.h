@@ -3,13 +3,19 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "rovo/core/commands/command_context.h"
 
 namespace rovo::commands {
 
-// Cells typed in as a chord would be; redraws and marks the document.
+// The one way cells from the buffers and from other programs enter the
+// document: typed in as a chord would be; redraws, marks the document and
+// brings the window to the front.
 void InsertCellsAtCaret(CommandContext& ctx, const std::string& cells);
+
+void TakeWordIntoCopyBuffer(CommandContext& ctx);  // 57634
+void InsertCopyString(CommandContext& ctx);        // 57637
 
 void DeleteCaretLine(CommandContext& ctx);    // 7
 void MemoriseLine(CommandContext& ctx);       // 8
@@ -19,5 +25,12 @@ void ClearDeleteBuffer(CommandContext& ctx);  // 17
 void RecallUndo(CommandContext& ctx);         // 74
 void ClearUndoBuffer(CommandContext& ctx);    // 75
 void DeletePageRange(CommandContext& ctx);    // 72
+
+struct BufferMenuItem {
+  int menu_id;
+  void (*run)(CommandContext&);
+};
+// The menu items served by these commands.
+const std::vector<BufferMenuItem>& BufferMenuItems();
 
 }  // namespace rovo::commands

@@ -41,11 +41,20 @@ class CommandTarget {
   // Runs until keys arrive; moves the top line itself.
   virtual void ContinuousScroll(bool towards_start) = 0;
   virtual void ShowInfoMessage(int code) = 0;
+  // Message 7: the replacements of the last replace run.
+  virtual void ShowReplacedCount(int count) = 0;
 
   // Info-band string entry: 0 none, 1..4 a string is typed, 5 and 6 replacing.
   virtual int EntryMode() const = 0;
+  virtual void SetEntryMode(int mode) = 0;
+  virtual void RedrawInfoBand() = 0;
   // Caret, delete and Enter commands while a string is typed in the band.
   virtual void EntryCommand(int /*number*/) {}
+  // The caret row with the `length` cells from the caret in reverse colours.
+  virtual void ShowHit(unsigned length) = 0;
+  // Cells from the buffers or another program arrived: the window comes to
+  // the front.
+  virtual void ActivateWindow() {}
 
   // Dialog 137 with this caption.
   virtual void ShowNotAvailable(const std::string& caption) = 0;

@@ -6,6 +6,12 @@
 namespace rovo {
 
 void LineList::MoveGap(size_t i) {
+  // Without a gap the lines already stand in order; moving them onto
+  // themselves would empty them (a string moved into itself is cleared).
+  if (GapLength() == 0) {
+    gap_start_ = gap_end_ = i;
+    return;
+  }
   if (i < gap_start_) {
     // Shift [i, gap_start_) to the end of the gap.
     std::move_backward(slots_.begin() + i, slots_.begin() + gap_start_, slots_.begin() + gap_end_);

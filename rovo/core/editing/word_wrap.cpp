@@ -26,21 +26,30 @@ std::string DropLeadingBlanks(const std::string& text, size_t from) {
 // following lines appended at its end, so that a line of any length is
 // wrapped in time and memory linear in the paragraph, and every stored line
 // is a fresh string of its own length (never one keeping a long tail's room).
-FlowOutcome WrapBody(BrailleDocument& document, size_t i, std::string text) {
+// A followed cell keeps its index into text, which only grows at its end.
+FlowOutcome WrapBody(BrailleDocument& document, size_t i, std::string text,
+                     std::optional<size_t> follow) {
   LineList& body = document.body();
   const size_t cpl = document.Layout().cells_per_line;
   FlowOutcome outcome;
-  document.marks().modified = true;
+  size_t lines_after = 0;
   size_t pos = 0;
+  // The followed cell is placed once it stays in a line's head.
+  auto place = [&](size_t line, size_t column) {
+    if (follow && !outcome.followed) outcome.followed = CellPlace{line, column};
+  };
+  document.marks().modified = true;
   while (true) {
     ++outcome.lines_changed;
     const size_t left = text.size() - pos;
     if (left <= cpl) {
       body[i] = text.substr(pos);
+      if (follow) place(lines_after, *follow - pos);
       return outcome;
     }
     if (text.find_first_not_of(' ', pos) == std::string::npos) {
       if (i + 1 >= body.size()) body.insert(i + 1, kBlankLine);
+      if (follow) place(lines_after, std::min(*follow - pos, cpl));
       return outcome;
     }
     // The last blank within the line's width, if any.
@@ -54,9 +63,15 @@ FlowOutcome WrapBody(BrailleDocument& document, size_t i, std::string text) {
     size_t piece_end = blank == std::string::npos ? pos + cpl : blank;
     size_t next = blank == std::string::npos ? piece_end : text.find_first_not_of(' ', blank);
     if (next == std::string::npos) next = text.size();
+    if (follow && *follow < piece_end) {
+      place(lines_after, *follow - pos);
+    } else if (follow && *follow < next) {
+      place(lines_after + 1, 0);  // a blank dropped at the break
+    }
     body[i] = text.substr(pos, piece_end - pos);
     pos = next;
     ++i;
+    ++lines_after;
     const bool tail_empty = pos == text.size();
     if (i < body.size() && !StartsParagraph(body[i])) {
       if (!tail_empty) text.append(SeparatorAfter(document, text), ' ');
@@ -70,6 +85,7 @@ FlowOutcome WrapBody(BrailleDocument& document, size_t i, std::string text) {
     body.insert(i, std::string());
     if (text.size() - pos <= cpl) {
       body[i] = text.substr(pos);
+      if (follow) place(lines_after, *follow - pos);
       return outcome;
     }
   }

@@ -7,6 +7,7 @@
 #include "rovo/core/screen/info_band.h"
 #include "rovo/core/screen/row_drawing.h"
 #include "rovo/core/screen/title.h"
+#include "rovo/core/search/show_hit.h"
 #include "rovo/core/settings/option_store.h"
 #include "rovo/core/translation/kana_translator.h"
 
@@ -275,6 +276,21 @@ void EditorScreen::ShowInfoMessage(int code, int count) {
   AppendBandGround(geometry_.info_band, list);
   AppendMessage(geometry_.info_band, InfoMessageText(code, count), list);
   Draw(list);
+}
+
+void EditorScreen::ShowHit(unsigned length) {
+  const unsigned row = document_.CursorRow();
+  std::string line;
+  if (row >= RowsWithLines() || !document_.GetScreenLine(row, line)) return;
+  HideCaret();
+  DrawRow(static_cast<int>(row));
+  const DrawSettings d = Settings();
+  DisplayList list = NewList(d);
+  search::AppendHitOverlay(d, static_cast<int>(row) * d.m.h, document_.CursorColumn(), length, line,
+                           d.text_display ? Translate(line) : std::u16string(),
+                           document_.IsPageLineRow(row), list);
+  Draw(list);
+  ShowCaret();
 }
 
 void EditorScreen::EchoPendingKeys(std::u16string_view text) {

@@ -60,6 +60,8 @@ class EditorScreen {
   void DrawRow(int row);
   void RedrawInfoBand();
   void ShowInfoMessage(int code, int count = 0);
+  // The caret row with the found string of `length` cells in reverse colours.
+  void ShowHit(unsigned length);
   void EchoPendingKeys(std::u16string_view text);
   void EraseEcho(std::u16string_view text);
   void PlaceCaret();

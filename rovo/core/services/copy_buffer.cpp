@@ -112,6 +112,10 @@ int CopyBuffer::Previous() {
   return index;
 }
 
+int CopyBuffer::StringToReplaceIndex() {
+  return file_.ReadInt(EntrySection(), kReplace1);
+}
+
 void CopyBuffer::SetStringToReplaceIndex(int index) {
   file_.WriteInt(EntrySection(), kReplace1, index);
 }

@@ -37,6 +37,7 @@ class CopyBuffer {
   int Next();
   int Previous();
   void Reset() { SetIndex(0); }
+  int StringToReplaceIndex();
   void SetStringToReplaceIndex(int index);
   void SetReplacementIndex(int index);
 

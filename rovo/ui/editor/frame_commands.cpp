@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "rovo/core/commands/buffer_commands.h"
 #include "rovo/core/commands/command_table.h"
 #include "rovo/core/commands/function_key_label.h"
 #include "rovo/core/commands/run_command.h"
@@ -14,6 +15,7 @@
 #include "rovo/core/input/typing_keys.h"
 #include "rovo/core/keys/key_bindings.h"
 #include "rovo/core/screen/info_band.h"
+#include "rovo/core/search/string_entry.h"
 #include "rovo/ui/dialogs/jump.h"
 #include "rovo/ui/dialogs/pagecutd.h"
 #include "rovo/ui/editor/editor_frame.h"
@@ -54,6 +56,7 @@ FrameCommands::FrameCommands(EditorFrame& frame)
     : frame_(frame),
       messages_(&frame),
       context_{frame.document(), *this},
+      search_(context_),
       dispatcher_(*this),
       sink_(dispatcher_) {
   // Key events arrive at the focus widget, the client area.
@@ -66,6 +69,12 @@ FrameCommands::FrameCommands(EditorFrame& frame)
                                                               : keys::kPlainTable;
     return commands::FunctionKeyLabel(table, key, frame.document().InputMethod());
   });
+  for (const search::SearchMenuItem& item : search::SearchMenuItems()) {
+    frame.SetCommandHandler(item.menu_id, [this, run = item.run] { (search_.*run)(); });
+  }
+  for (const commands::BufferMenuItem& item : commands::BufferMenuItems()) {
+    frame.SetCommandHandler(item.menu_id, [this, run = item.run] { run(context_); });
+  }
   for (int id : {40017, 40018, 40019, 40020}) {
     frame.SetCommandHandler(id, [this, id] {
       SelectInputMethodByMenu(frame_.document(), id);
@@ -114,21 +123,25 @@ void FrameCommands::ChordKeyUp(unsigned key) {
   if (!cell) return;
   ErasePending(pending_);
   BrailleDocument& document = frame_.document();
-  // The info band's string takes chords once it exists; until then such a
-  // chord types nothing.
-  if (!screen::IsStringEntry(EntryMode())) {
-    const unsigned row = document.CursorRow();
-    const size_t top = document.GetTopLine();
-    const EditResult edit = key_input_->nonconvert_held()
-                                ? RecallChordCell(document, pending_, *cell, short_texts_)
-                                : TypeChordCell(document, pending_, *cell);
-    commands::RedrawAfterEdit(context_, edit, row, top);
+  if (screen::IsStringEntry(EntryMode())) {
+    ChordIntoEntry(*cell);
+    return;
   }
+  const unsigned row = document.CursorRow();
+  const size_t top = document.GetTopLine();
+  const EditResult edit = key_input_->nonconvert_held()
+                              ? RecallChordCell(document, pending_, *cell, short_texts_)
+                              : TypeChordCell(document, pending_, *cell);
+  commands::RedrawAfterEdit(context_, edit, row, top);
   pending_.clear();
   UpdateTitle();
 }
 
 void FrameCommands::TypeCharacter(unsigned char c) {
+  if (screen::IsStringEntry(EntryMode())) {
+    TypeIntoEntry(c);
+    return;
+  }
   BrailleDocument& document = frame_.document();
   const unsigned row = document.CursorRow();
   const size_t top = document.GetTopLine();
@@ -139,9 +152,6 @@ void FrameCommands::TypeCharacter(unsigned char c) {
     commands::RedrawAfterEdit(context_, edit, row, top);
     return;
   }
-  // The info band's string takes typed cells once it exists; until then
-  // nothing is typed there.
-  if (screen::IsStringEntry(EntryMode())) return;
   const char ch = static_cast<char>(c);
   const TypedKey typed =
       key_input_->nonconvert_held()
@@ -156,8 +166,58 @@ void FrameCommands::TypeCharacter(unsigned char c) {
   EchoPending();
 }
 
+void FrameCommands::TypeIntoEntry(unsigned char c) {
+  BrailleDocument& document = frame_.document();
+  const std::string before = pending_;
+  bool changed = false;
+  if (keys::IsSixDotMethod(document.InputMethod())) {
+    IndicatorRules none;
+    if (c == ' ') changed = search::InsertIntoEntry(document, none, " ", " ");
+    pending_.clear();
+  } else {
+    changed = search::TypeEntryCharacter(document, frame_.translator(), indicators_, pending_,
+                                         static_cast<char>(c));
+  }
+  if (!before.empty()) ErasePending(before);
+  if (changed) search_.ShowEntry();
+  EchoPending();
+}
+
+void FrameCommands::ChordIntoEntry(char cell) {
+  IndicatorRules none;
+  pending_.clear();
+  if (search::InsertIntoEntry(frame_.document(), none, std::string(1, cell), std::string(1, cell)))
+    search_.ShowEntry();
+  UpdateTitle();
+}
+
 int FrameCommands::EntryMode() const {
   return screen::InfoBandEntryMode();
+}
+
+void FrameCommands::SetEntryMode(int mode) {
+  screen::SetInfoBandEntryMode(mode);
+}
+
+void FrameCommands::EntryCommand(int number) {
+  // Backspace first drops the keys not yet converted.
+  if (number == 65 && !pending_.empty()) {
+    ErasePending(pending_);
+    pending_.clear();
+    search_.ShowEntry();
+    return;
+  }
+  if (number == 67 || number == 47 || number == 48) {
+    ErasePending(pending_);
+    pending_.clear();
+  }
+  search_.EntryCommand(number);
+}
+
+void FrameCommands::RestartReplace() {
+  ErasePending(pending_);
+  pending_.clear();
+  search_.RestartReplace();
 }
 
 void FrameCommands::AbandonEntry() {
@@ -221,6 +281,23 @@ void FrameCommands::ContinuousScroll(bool towards_start) {
 
 void FrameCommands::ShowInfoMessage(int code) {
   frame_.screen().ShowInfoMessage(code);
+}
+
+void FrameCommands::ShowReplacedCount(int count) {
+  frame_.screen().ShowInfoMessage(7, count);
+}
+
+void FrameCommands::RedrawInfoBand() {
+  frame_.screen().RedrawInfoBand();
+}
+
+void FrameCommands::ShowHit(unsigned length) {
+  frame_.screen().ShowHit(length);
+}
+
+void FrameCommands::ActivateWindow() {
+  frame_.raise();
+  frame_.activateWindow();
 }
 
 void FrameCommands::ShowNotAvailable(const std::string& caption) {

@@ -14,6 +14,7 @@
 #include "rovo/core/indicators/automatic_indicators.h"
 #include "rovo/core/input/six_dot_layout.h"
 #include "rovo/core/keys/key_dispatcher.h"
+#include "rovo/core/search/search_commands.h"
 #include "rovo/core/shorttext/recall_typing.h"
 #include "rovo/ui/keys/dispatcher_sink.h"
 #include "rovo/ui/keys/key_input.h"
@@ -51,7 +52,7 @@ class FrameCommands : public keys::DispatchHost, public commands::CommandTarget 
   void ChordKeyUp(unsigned key) override;
   void TypeCharacter(unsigned char c) override;
   int EntryMode() const override;
-  void RestartReplace() override {}
+  void RestartReplace() override;
   void AbandonEntry() override;
   bool ClearComposition() override;
 
@@ -65,6 +66,12 @@ class FrameCommands : public keys::DispatchHost, public commands::CommandTarget 
   void SetScrollThumb() override;
   void ContinuousScroll(bool towards_start) override;
   void ShowInfoMessage(int code) override;
+  void ShowReplacedCount(int count) override;
+  void SetEntryMode(int mode) override;
+  void RedrawInfoBand() override;
+  void EntryCommand(int number) override;
+  void ShowHit(unsigned length) override;
+  void ActivateWindow() override;
   void ShowNotAvailable(const std::string& caption) override;
   unsigned AskJumpPage() override;
   std::optional<commands::PageDeleteChoice> AskPagesToDelete(
@@ -75,11 +82,15 @@ class FrameCommands : public keys::DispatchHost, public commands::CommandTarget 
 
  private:
   void EchoPending();
+  // Typing while the info band takes a string.
+  void TypeIntoEntry(unsigned char c);
+  void ChordIntoEntry(char cell);
   void ErasePending(const std::string& keys);
 
   EditorFrame& frame_;
   QtMessageHost messages_;
   commands::CommandContext context_;
+  search::SearchCommands search_;
   keys::KeyDispatcher dispatcher_;
   DispatcherSink sink_;
   std::unique_ptr<KeyInput> key_input_;

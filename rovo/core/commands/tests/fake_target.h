@@ -24,7 +24,17 @@ class FakeTarget : public CommandTarget {
   void SetScrollThumb() override {}
   void ContinuousScroll(bool up) override { calls.push_back(up ? "roll up" : "roll down"); }
   void ShowInfoMessage(int code) override { calls.push_back("message " + std::to_string(code)); }
+  void ShowReplacedCount(int count) override {
+    calls.push_back("replaced " + std::to_string(count));
+  }
   int EntryMode() const override { return entry_mode; }
+  void SetEntryMode(int mode) override {
+    entry_mode = mode;
+    calls.push_back("mode " + std::to_string(mode));
+  }
+  void RedrawInfoBand() override { calls.push_back("band"); }
+  void ShowHit(unsigned length) override { calls.push_back("hit " + std::to_string(length)); }
+  void ActivateWindow() override { calls.push_back("activate"); }
   void EntryCommand(int number) override { calls.push_back("entry " + std::to_string(number)); }
   void ShowNotAvailable(const std::string& caption) override { notices.push_back(caption); }
   unsigned AskJumpPage() override { return jump_page; }

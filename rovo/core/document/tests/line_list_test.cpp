@@ -41,6 +41,25 @@ TEST(LineList, BehavesLikeAVectorUnderRandomEdits) {
   for (size_t i = 0; i < model.size(); ++i) ASSERT_EQ(list[i], model[i]);
 }
 
+// Once the gap is used up, an edit before it must not move the lines onto
+// themselves (a string moved into itself comes out empty).
+TEST(LineList, EditsAfterTheGapIsUsedUpKeepEveryLine) {
+  for (size_t at : {size_t{0}, size_t{5}, size_t{63}}) {
+    LineList list;
+    std::vector<std::string> model;
+    for (int i = 0; list.size() < 64 || i < 64; ++i) {
+      list.push_back("L" + std::to_string(i));
+      model.push_back("L" + std::to_string(i));
+    }
+    list.insert(at, "new");
+    model.insert(model.begin() + static_cast<long>(at), "new");
+    list.erase(at + 1);
+    model.erase(model.begin() + static_cast<long>(at) + 1);
+    ASSERT_EQ(list.size(), model.size());
+    for (size_t i = 0; i < model.size(); ++i) EXPECT_EQ(list[i], model[i]) << "at " << at;
+  }
+}
+
 TEST(LineList, EraseBeyondTheEndIsIgnored) {
   LineList list;
   list.push_back("a");

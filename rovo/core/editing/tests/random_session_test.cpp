@@ -2,6 +2,7 @@
 // checking the document's invariants after every step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "rovo/core/editing/backspace.h"
@@ -11,6 +12,8 @@
 #include "rovo/core/editing/tests/document_fixture.h"
 #include "rovo/core/editing/typing.h"
 #include "rovo/core/pages/page_delete.h"
+#include "rovo/core/search/replace.h"
+#include "rovo/core/search/search.h"
 #include "tests/support/scripted_messages.h"
 
 namespace rovo::testing {
@@ -27,7 +30,7 @@ class RandomSession {
 
   void Run(int steps) {
     for (int step = 0; step < steps; ++step) {
-      int op = Pick(18);
+      int op = Pick(22);
       SCOPED_TRACE(::testing::Message() << "step " << step << " op " << op);
       bool typed = RunOp(op);
       CheckInvariants(typed);
@@ -74,6 +77,73 @@ class RandomSession {
     f_.Move({0, shape_.page_lines ? 1u : 0u, (from - 1) * per_page});
     ASSERT_TRUE(RecallDeleted(d, delete_buffer_, messages_));
     EXPECT_EQ(f_.Lines(), before) << "pages " << from << ".." << to << " came back changed";
+  }
+
+  void Search() {
+    BrailleDocument& d = f_.document;
+    std::string s = Pick(4) == 0 ? std::string() : Cells(2);
+    if (Pick(2)) {
+      search::SearchForward(d, s);
+    } else {
+      search::SearchBackward(d, s);
+    }
+    if (!s.empty() && Pick(2) && d.CaretLine() < d.LineCount()) {
+      std::string line;
+      d.GetLine(d.CaretLine(), line);
+      if (d.CursorColumn() <= line.size() && line.compare(d.CursorColumn(), s.size(), s) == 0)
+        search::ReplaceAtCaret(d, s, Cells(4).substr(Pick(2)));
+    }
+  }
+
+  void Headings() {
+    BrailleDocument& d = f_.document;
+    f_.options.SetTitleColumn(Pick(4));
+    f_.options.SetSentenceHeadColumn(Pick(3));
+    switch (Pick(4)) {
+      case 0:
+        search::TitleForward(d);
+        break;
+      case 1:
+        search::TitleBackward(d);
+        break;
+      case 2:
+        search::SentenceForward(d);
+        break;
+      default:
+        search::SentenceBackward(d);
+        break;
+    }
+  }
+
+  static size_t CellsOf(const std::string& text) {
+    return static_cast<size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return c != ' '; }));
+  }
+
+  size_t CellsInBook() {
+    size_t cells = 0;
+    for (const LineList* list : {&f_.document.body(), &f_.document.page_lines()}) {
+      for (size_t i = 0; i < list->size(); ++i) cells += CellsOf((*list)[i]);
+    }
+    return cells;
+  }
+
+  // A replace run takes out the hits and puts in the replacements, nothing
+  // more; only a page line that grows past the width loses its end.
+  void ReplaceRun() {
+    std::string s = Cells(2);
+    // Longer replacements re-flow lines; they stay rare so that the book
+    // does not grow without bound.
+    bool grow = Pick(4) == 0 && f_.document.LineCount() < 60;
+    std::string t = grow ? Cells(4) : Cells(2).substr(0, Pick(static_cast<int>(s.size()) + 1));
+    size_t before = CellsInBook();
+    int count = search::RunReplace(f_.document, s, t, {});
+    size_t expected = before - count * CellsOf(s) + count * CellsOf(t);
+    if (shape_.page_lines) {
+      EXPECT_LE(CellsInBook(), expected) << "replacing " << s << " by " << t;
+    } else {
+      EXPECT_EQ(CellsInBook(), expected) << "replacing " << s << " by " << t;
+    }
   }
 
   // Returns whether the step typed, starting off a page-line row.
@@ -127,6 +197,18 @@ class RandomSession {
       case 16:
         RecallDeleted(d, delete_buffer_, messages_);
         break;
+      case 17:
+        Search();
+        break;
+      case 18:
+        Headings();
+        break;
+      case 19:
+        ReplaceRun();
+        break;
+      case 20:
+        // Copy strings and recalled cells may be as long as a line or longer.
+        return InsertChord(d, Cells(shape_.cells_per_line + 3)).ok && off_page_line;
       default:
         MoveCaretSomewhere();
         break;
