@@ -1,6 +1,7 @@
 // Search, replace and the copy strings from the keyboard of the real
 // window: strings typed into the info band in romaji and in a chord method,
 // the replace questions answered from a script.
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QTimer>
 
