@@ -23,6 +23,12 @@
 #include "rovo/core/settings/option_store.h"
 #include "tests/support/sandbox.h"
 
+// The counting operators below pair malloc with free themselves; GCC sees
+// only the default pairing when it inlines them.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
 // Bytes allocated and not yet freed, and their highest mark since a reset.
 namespace {
 std::atomic<size_t> g_live{0};
