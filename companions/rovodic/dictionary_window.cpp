@@ -92,11 +92,7 @@ DictionaryWindow::DictionaryWindow() {
     }
   };
   resize(720, 640);
-  dictionary_loaded_ = std::async(std::launch::async, [this] {
-    std::string error;
-    dictionary_.Load(kIpadicSourceFolder, error);
-    return error;
-  });
+  loading_ = StartLoading();
 
   bus_window_ = bus_.Register(platform::Utf8ToSjis(dic::kToolTitle), "RovoDic");
   if (bus_window_) {
@@ -105,8 +101,16 @@ DictionaryWindow::DictionaryWindow() {
   }
 }
 
-DictionaryWindow::~DictionaryWindow() {
-  if (dictionary_loaded_.valid()) dictionary_loaded_.wait();
+DictionaryWindow::~DictionaryWindow() = default;
+
+std::shared_future<const DictionaryWindow::LoadedDictionary*> DictionaryWindow::StartLoading() {
+  static LoadedDictionary loaded;
+  static std::shared_future<const LoadedDictionary*> loading =
+      std::async(std::launch::async, [] {
+        loaded.dictionary.Load(kIpadicSourceFolder, loaded.problem);
+        return static_cast<const LoadedDictionary*>(&loaded);
+      }).share();
+  return loading;
 }
 
 void DictionaryWindow::keyPressEvent(QKeyEvent* event) {
@@ -172,10 +176,10 @@ void DictionaryWindow::LookUp() {
     search_->setFocus();
     return;
   }
-  if (!dictionary_ready_) {
-    dictionary_ready_ = true;
+  if (!loaded_) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    dictionary_problem_ = dictionary_loaded_.get();
+    loaded_ = loading_.get();
+    dictionary_problem_ = loaded_->problem;
     std::string error;
     if (!divider_.Open(kMecabDictionaryFolder, error)) dictionary_problem_ += "\n" + error;
     QApplication::restoreOverrideCursor();
@@ -183,7 +187,7 @@ void DictionaryWindow::LookUp() {
   Division division = divider_.Divide(text);
   division_->setText(Q(division.Text()));
   LogShown("division\t" + division.Text());
-  for (const WordEntry& e : dictionary_.LookUp(platform::Utf8ToUtf16(text))) {
+  for (const WordEntry& e : loaded_->dictionary.LookUp(platform::Utf8ToUtf16(text))) {
     auto* item = new QTreeWidgetItem(entries_, {Q(e.surface), Q(e.reading), Q(e.part_of_speech)});
     item->setData(0, Qt::AccessibleTextRole,
                   Q(e.surface + " " + e.reading + " " + e.part_of_speech));

@@ -39,6 +39,7 @@ class DictionaryWindow : public QWidget {
   QLineEdit* search_field() const { return search_; }
   QTreeWidget* entry_list() const { return entries_; }
   SearchPanel* search_panel() const { return panel_; }
+  QLabel* status_line() const { return status_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -53,11 +54,16 @@ class DictionaryWindow : public QWidget {
   platform::WindowBus bus_;
   std::unique_ptr<platform::BusWindow> bus_window_;
   std::unique_ptr<platform::QtBusReceiver> receiver_;
-  WordDictionary dictionary_;
+  // The lists take a while to read: they are read, once for the process,
+  // while the window opens.
+  struct LoadedDictionary {
+    WordDictionary dictionary;
+    std::string problem;
+  };
+  static std::shared_future<const LoadedDictionary*> StartLoading();
+  std::shared_future<const LoadedDictionary*> loading_;
+  const LoadedDictionary* loaded_ = nullptr;
   WordDivider divider_;
-  // The lists take a while to read: they are read while the window opens.
-  std::future<std::string> dictionary_loaded_;
-  bool dictionary_ready_ = false;
   std::string dictionary_problem_;
 
   QLineEdit* search_;
