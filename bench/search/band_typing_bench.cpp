@@ -18,7 +18,8 @@
 namespace {
 
 constexpr size_t kLines = 100000;
-const std::string kLine = "KA \"KA RE WA #AJ NO ;AB 8RA3 TO";
+// Short enough that a typed cell never re-flows the paragraph.
+const std::string kLine = "KA \"KA RE WA #AJ NO";
 
 void Key(QWidget* target, int key, const QString& text) {
   QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
