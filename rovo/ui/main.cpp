@@ -1,6 +1,7 @@
 // rovo: the braille editor. One process per open document.
 #include <QApplication>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,22 +9,24 @@
 #include "rovo/core/document/recovery.h"
 #include "rovo/core/files/cmdfile_command_line.h"
 #include "rovo/core/settings/program_paths.h"
+#include "rovo/core/window/window_life.h"
 #include "rovo/ui/book/book_commands.h"
 #include "rovo/ui/companions/companion_menus.h"
 #include "rovo/ui/companions/symbol_panel_menu.h"
 #include "rovo/ui/editor/editor_frame.h"
 #include "rovo/ui/editor/frame_commands.h"
+#include "rovo/ui/editor/window_life.h"
 #include "rovo/ui/end_signals.h"
 #include "rovo/ui/files/cmdfile_ui_frame.h"
 #include "rovo/ui/guarded_application.h"
+#include "rovo/ui/qt_message_host.h"
+#include "rovo/ui/qt_translations.h"
 #include "rovo/ui/settings/settings_menu.h"
 #include "rovo/ui/shorttext/short_text_windows.h"
 
-int main(int argc, char* argv[]) {
-  rovo::ui::GuardedApplication app(argc, argv);
-  rovo::InitProgramPaths(platform::ProgramPath());
+namespace {
 
-  rovo::ui::EditorFrame frame;
+int RunEditor(QApplication& app, rovo::ui::EditorFrame& frame) {
   if (!frame.registered_or_alone()) return 1;
   rovo::ui::InstallCompanionMenus(frame);
   rovo::ui::ServeSymbolPanelMenu(frame);
@@ -40,8 +43,27 @@ int main(int argc, char* argv[]) {
   rovo::ui::ServeSettingsMenu(frame);
   rovo::ui::CatchEndSignals(
       [&frame] { rovo::KeepUnsavedWork(frame.file_path(), frame.document(), frame.catalog()); });
+  rovo::ui::WindowLife life(frame, files.commands(), files.window());
   frame.show();
   const int result = app.exec();
   frame.commands().SetMenuCommands(nullptr);
   return result;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  rovo::ui::GuardedApplication app(argc, argv);
+  rovo::InitProgramPaths(platform::ProgramPath());
+  rovo::ui::LoadQtJapanese(app);
+  std::unique_ptr<rovo::ui::EditorFrame> frame;
+  try {
+    frame = std::make_unique<rovo::ui::EditorFrame>();
+  } catch (const std::exception&) {
+    // The window could not be made (out of memory, as a rule).
+    rovo::ui::QtMessageHost messages(nullptr);
+    messages.Show({rovo::kFrameCreationFailedText});
+    return 1;
+  }
+  return RunEditor(app, *frame);
 }

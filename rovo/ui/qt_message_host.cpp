@@ -43,8 +43,11 @@ MessageAnswer QtMessageHost::Show(const MessageRequest& request) {
   // as a stray glyph.
   QString text = QString::fromStdString(request.text);
   text.remove(QLatin1Char('\r'));
-  QMessageBox box(IconOf(request.icon), QString::fromStdString(request.caption), text,
-                  ButtonsOf(request.buttons), parent_);
+  // A message without a caption of its own would show the program file's
+  // name in the title bar; it gets the editor's name instead.
+  const QString caption = request.caption.empty() ? QString::fromUtf8(kApplicationName)
+                                                  : QString::fromStdString(request.caption);
+  QMessageBox box(IconOf(request.icon), caption, text, ButtonsOf(request.buttons), parent_);
   bool busy = QApplication::overrideCursor() != nullptr;
   if (busy) QApplication::setOverrideCursor(Qt::ArrowCursor);
   int answer = box.exec();

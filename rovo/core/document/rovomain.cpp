@@ -55,12 +55,26 @@ bool LoadDocument(const std::string& path, BrailleDocument& document, CatalogRec
   return true;
 }
 
+bool ReadDocumentFile(const std::string& path, std::string& bytes, MessageHost& messages) {
+  platform::FileError error;
+  if (!platform::ReadWholeFile(path, bytes, error)) {
+    ReportReason(messages, path, kOpenFailureReason);
+    return false;
+  }
+  VkaLayout layout;
+  if (!ParseVkaLayout(bytes, layout)) {
+    ReportReason(messages, path, kNotVkaReason);
+    return false;
+  }
+  return true;
+}
+
 bool LoadDocumentFromBytes(const std::string& path, std::string_view bytes,
                            BrailleDocument& document, CatalogRecord& catalog,
                            MessageHost& messages) {
   VkaLayout layout;
   if (!ParseVkaLayout(bytes, layout)) {
-    ReportReason(messages, path, kOpenFailureReason);
+    ReportReason(messages, path, kNotVkaReason);
     return false;
   }
   document.body().clear();

@@ -14,12 +14,17 @@ namespace rovo {
 inline constexpr const char* kOpenFailureReason =
     "ファイルを開けません。他のアプリケーションがファイルを開いているかもしれません。";
 inline constexpr const char* kOutOfMemoryReason = "メモリが足りなくなりました。";
+inline constexpr const char* kNotVkaReason = "VKAファイル（点字データ）ではありません。";
 
 // Replaces the document's lines, the catalog and the layout settings with the
 // file's. A file whose header is short or whose layout is unusable is refused
 // and the document is left as it was.
 bool LoadDocument(const std::string& path, BrailleDocument& document, CatalogRecord& catalog,
                   MessageHost& messages);
+
+// The bytes of path, or false after reporting why the file cannot be a
+// document: unreadable, or not a VKA book. Nothing else changes.
+bool ReadDocumentFile(const std::string& path, std::string& bytes, MessageHost& messages);
 
 // The same for bytes already read from path.
 bool LoadDocumentFromBytes(const std::string& path, std::string_view bytes,

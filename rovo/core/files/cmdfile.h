@@ -52,7 +52,8 @@ class FileCommands {
   // True when the document was written.
   bool Save(SaveDialog dialog);
 
-  // Opens the file in this window; false when it does not exist.
+  // Opens the file in this window; false when it does not exist or is
+  // refused (unreadable, not a VKA book), leaving the window as it was.
   bool OpenHere(const std::string& path);
   void DispatchOpen(const std::string& path);
   void RememberFileState();

@@ -27,6 +27,13 @@ bool FileCommands::OpenHere(const std::string& path) {
                       MessageButtons::kOk});
     return false;
   }
+  // A refused file never becomes the window's file: the window keeps its
+  // book (or stays untitled), so that no save can write over the file.
+  std::string bytes;
+  {
+    BusyScope busy(p_.messages);
+    if (!ReadDocumentFile(path, bytes, p_.messages)) return false;
+  }
   untitled_ = false;
   placeholder_name_ = false;
   p_.window.DeleteShortTextWorkFile();
@@ -38,9 +45,9 @@ bool FileCommands::OpenHere(const std::string& path) {
   const std::string short_texts = options().ShortTextFileOf(path);
   if (!short_texts.empty()) p_.window.LoadShortTextFile(short_texts);
   p_.processes.PushRecentFile(path);
-  // A refused file must not leave the previous document's lines under the
-  // new name, where the next save would write them over the file.
-  if (!LoadDocument(path, p_.document, p_.catalog, p_.messages)) {
+  // Out of memory midway must not leave the previous document's lines under
+  // the new name, where the next save would write them over the file.
+  if (!LoadDocumentFromBytes(path, bytes, p_.document, p_.catalog, p_.messages)) {
     p_.document.InitEmpty();
     p_.document.ResetView();
   }

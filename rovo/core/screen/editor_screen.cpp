@@ -53,9 +53,42 @@ DisplayList EditorScreen::NewList(const DrawSettings& d) const {
 }
 
 std::u16string EditorScreen::Translate(std::string_view cells) {
+  // A string of its own (the info band's entry) starts from the fresh state.
+  const KanaTranslator::CarriedState kept = translator_.State();
+  translator_.ResetState();
   std::u16string text;
   translator_.Translate(cells, text, TranslationForm::kScreen);
+  translator_.SetState(kept);
   return text;
+}
+
+bool EditorScreen::RowLine(unsigned row, std::string& line) const {
+  return row < RowsWithLines() && document_.GetScreenLine(row, line);
+}
+
+std::u16string EditorScreen::RowText(unsigned row, std::string_view line,
+                                     KanaTranslator::CarriedState* start) {
+  return row_states_.TranslateRow(
+      translator_, document_.GetTopLine(), row, line,
+      [this](unsigned r, std::string& text) { return RowLine(r, text); }, start);
+}
+
+// Redraws the rows whose pixels were drawn from another state than the rows
+// above now leave them (an edit opened or closed a bracket above them, or a
+// one-row scroll moved them under another row).
+void EditorScreen::KeepRowsConsistent() {
+  if (!Settings().text_display) return;
+  const size_t top = document_.GetTopLine();
+  const long long rows = std::min<long long>(RowsWithLines(), geometry_.screen_rows);
+  KanaTranslator::CarriedState expected;
+  std::string line;
+  for (unsigned r = 0; r < rows; ++r) {
+    if (!RowLine(r, line)) break;
+    const RowStates::Drawn& drawn = row_states_.DrawnAt(r);
+    if (drawn.valid && (drawn.line_index != top + r || !(drawn.start == expected)))
+      DrawRowOnce(static_cast<int>(r));
+    expected = row_states_.EndOf(translator_, top, r, line, expected);
+  }
 }
 
 long long EditorScreen::RowsWithLines() const {
@@ -157,6 +190,7 @@ void EditorScreen::Paint() {
       break;
     }
     case ScrollHint::kAll:
+      row_states_.ForgetDrawn();
       EraseScreen();
       RedrawScreen();
       break;
@@ -183,7 +217,7 @@ void EditorScreen::RedrawScreen() {
   const DrawSettings d = Settings();
   HideCaret();
   const int rows = static_cast<int>(std::min<size_t>(document_.LineCount(), d.screen_rows));
-  for (int r = 0; r < rows; ++r) DrawRow(r);
+  for (int r = 0; r < rows; ++r) DrawRowOnce(r);
   RedrawInfoBand();
   ClearBelowDocument(d);
   ShowCaret();
@@ -193,7 +227,8 @@ void EditorScreen::RedrawScreen() {
 void EditorScreen::RedrawRows(int first, int last) {
   const DrawSettings d = Settings();
   HideCaret();
-  for (int r = first; r <= last; ++r) DrawRow(r);
+  for (int r = first; r <= last; ++r) DrawRowOnce(r);
+  KeepRowsConsistent();
   RedrawInfoBand();
   ClearBelowDocument(d);
   ShowCaret();
@@ -218,6 +253,11 @@ void EditorScreen::ClearBelowDocument(const DrawSettings& d) {
 }
 
 void EditorScreen::DrawRow(int row) {
+  DrawRowOnce(row);
+  KeepRowsConsistent();
+}
+
+void EditorScreen::DrawRowOnce(int row) {
   // A row past the document's end shows no line: nothing is drawn, and no
   // page line is created for it.
   if (row < 0 || row >= RowsWithLines()) return;
@@ -230,7 +270,9 @@ void EditorScreen::DrawRow(int row) {
   const bool page_line = document_.IsPageLineRow(r);
   const int number = LineNumberOfRow(document_.GetTopLine(), r, d.lines_per_page);
   if (d.text_display) {
-    AppendTextRow(d, y, Translate(line), page_line, number, list);
+    KanaTranslator::CarriedState start;
+    AppendTextRow(d, y, RowText(r, line, &start), page_line, number, list);
+    row_states_.RecordDrawn(r, document_.GetTopLine() + r, start);
   } else {
     AppendBrailleRow(d, y, line, page_line, number, list);
   }
@@ -257,7 +299,7 @@ void EditorScreen::RedrawInfoBand() {
         const bool page_end = (document_.GetTopLine() + row) % d.lines_per_page == 0;
         AppendCellEcho(d, band, line, page_end, list);
       } else {
-        AppendTextEcho(d, band, Translate(line), document_.IsPageLineRow(row), list);
+        AppendTextEcho(d, band, RowText(row, line), document_.IsPageLineRow(row), list);
       }
     }
   }
@@ -371,7 +413,7 @@ EditorScreen::CursorCell EditorScreen::CellUnderCaret(const DrawSettings& d) {
     return {d.BlankSign(), colours.blank, FontKind::kText};
   }
   if (d.text_display) {
-    const std::u16string text = Translate(line);
+    const std::u16string text = RowText(row, line);
     const char16_t unit = column < text.size() ? text[column] : kFullWidthBlank;
     if (unit == kFullWidthBlank) return {d.BlankSign(), colours.blank, FontKind::kText};
     if (IsCellGlyph(unit)) {

@@ -14,6 +14,7 @@
 #include "rovo/core/screen/display_list.h"
 #include "rovo/core/screen/function_keys.h"
 #include "rovo/core/screen/geometry.h"
+#include "rovo/core/screen/row_states.h"
 #include "rovo/core/screen/screen_surface.h"
 
 namespace rovo {
@@ -102,6 +103,8 @@ class EditorScreen {
   int steady_cursor_x() const { return steady_.x; }
   int steady_cursor_y() const { return steady_.y; }
   ScrollHint scroll_hint() const { return hint_; }
+  // The text of function-key band 1 or 2 as last drawn.
+  const std::u16string& band_text(int band) const { return band_texts_[band == 2 ? 1 : 0]; }
 
  private:
   struct SteadyCursor {
@@ -132,6 +135,11 @@ class EditorScreen {
   // Rows of the screen that show a document line.
   long long RowsWithLines() const;
   std::u16string Translate(std::string_view cells);
+  bool RowLine(unsigned row, std::string& line) const;
+  std::u16string RowText(unsigned row, std::string_view line,
+                         KanaTranslator::CarriedState* start = nullptr);
+  void DrawRowOnce(int row);
+  void KeepRowsConsistent();
   void AfterScrollRequest();
 
   BrailleDocument& document_;
@@ -157,6 +165,7 @@ class EditorScreen {
   bool bands_drawn_ = false;
   std::u16string band_texts_[2];
   std::string title_;
+  RowStates row_states_;
 };
 
 }  // namespace rovo::screen

@@ -56,6 +56,7 @@ void EditorScreen::ScrollLineUp() {
   if (document_.GetTopLine() > 0) {
     hint_ = ScrollHint::kFirstRow;
     document_.SetTopLine(document_.GetTopLine() - 1);
+    row_states_.MoveDrawn(1);
     ScrollText(0, measures_.h);
     Paint();
   }
@@ -68,6 +69,7 @@ void EditorScreen::ScrollLineDown() {
   if (document_.GetTopLine() < maximum) {
     hint_ = ScrollHint::kLastRow;
     document_.SetTopLine(document_.GetTopLine() + 1);
+    row_states_.MoveDrawn(-1);
     ScrollText(0, -measures_.h);
     Paint();
   }

@@ -1,7 +1,8 @@
 // The editor window's menu bar as data: menus in their positions (the edit
 // menu is position 1, the speech menu 6, the window menu 7) and items with
 // the command numbers and texts of the editor. The window builds its menus
-// from this table; an item whose command is not built yet stays disabled.
+// from this table; an item is enabled whenever its command is served, and
+// only the menu-state rules grey it.
 #pragma once
 
 #include <span>
@@ -11,6 +12,8 @@ namespace rovo::screen {
 struct MenuItem {
   int id;            // command number; 0 for a separator
   const char* text;  // UTF-8; "\t" separates the key shown at the right
+  // The keyboard command that does the same, where the item has one.
+  int command = 0;
 };
 
 struct Menu {

@@ -71,6 +71,8 @@ inline constexpr char16_t kSemiVoicingMark = u'゜';
 // library (and the blank-cell display setting) the blank sign.
 inline constexpr char16_t kFullWidthBlank = u'　';
 inline constexpr char16_t kBlankSign = u'□';
+// Shown on the screen for a byte that is no cell.
+inline constexpr char16_t kNotACell = u'〓';
 
 // Every print character the rules write besides the
 // table entries, glyphs, digits and letters. The conversion library converts

@@ -59,6 +59,17 @@ class KanaTranslator {
   // The state carried between calls.
   bool CornerBracketOpen() const { return corner_bracket_open_; }
   int QuotationMode() const { return quotation_mode_; }
+  struct CarriedState {
+    bool corner_bracket_open = false;
+    uint8_t quotation_mode = 0;
+    bool operator==(const CarriedState&) const = default;
+  };
+  CarriedState State() const { return {corner_bracket_open_, quotation_mode_}; }
+  // The screen gives each row the state the rows above it leave.
+  void SetState(const CarriedState& state) {
+    corner_bracket_open_ = state.corner_bracket_open;
+    quotation_mode_ = state.quotation_mode;
+  }
 
  private:
   int Run(std::string_view cells, std::u16string& text, TranslationForm form, int shape);

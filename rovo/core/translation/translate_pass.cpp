@@ -137,6 +137,12 @@ bool TranslatePass::OutputIsTwoBlanks() const {
 // Rules 1..8 apply whatever mode is on; then the letter mode, the quotation
 // mode and the ordinary rules, in that order.
 void TranslatePass::Step(uint8_t c) {
+  // A byte that is no cell (a small letter, a control byte) shows as one
+  // placeholder on the screen, so that every later column keeps its cell.
+  if ((c < 0x20 || c > 0x5F) && c != '\r' && !kTables.single[c]) {
+    if (form_ == TranslationForm::kScreen) Put(cells::kNotACell);
+    return Consume(1);
+  }
   switch (c) {
     case '"':
       return OnDot5();

@@ -15,8 +15,10 @@
 #include "rovo/core/screen/main_menu.h"
 #include "rovo/core/services/pending_notices.h"
 #include "rovo/core/settings/program_paths.h"
+#include "rovo/core/window/recent_file_list.h"
 #include "rovo/ui/editor/dlgcolor.h"
 #include "rovo/ui/editor/frame_commands.h"
+#include "rovo/ui/editor/frame_messages.h"
 #include "rovo/ui/qt_message_host.h"
 
 namespace rovo::ui {
@@ -73,6 +75,7 @@ EditorFrame::EditorFrame(Setup setup)
   ConnectScrollBar();
   BuildMenus();
   commands_ = std::make_unique<FrameCommands>(*this);
+  typing_messages_ = std::make_unique<FrameMessages>(*this);
   client_->setFocus();
 
   const Rect rect = options.WindowRect();
@@ -95,6 +98,7 @@ EditorFrame::EditorFrame(Setup setup)
 
 EditorFrame::~EditorFrame() {
   disconnect(idle_);
+  typing_messages_.reset();
   commands_.reset();
   client_->SetScreen(nullptr);
   receiver_.reset();
@@ -103,6 +107,7 @@ EditorFrame::~EditorFrame() {
     window_list_->UnregisterWindow();
     window_list_->Close();
   }
+  if (recent_) recent_->Close();
 }
 
 void EditorFrame::JoinWindowList() {
@@ -112,11 +117,14 @@ void EditorFrame::JoinWindowList() {
   bus_window_ = bus_->Register(platform::Utf8ToSjis(title_stem_), kFrameClass);
   if (!bus_window_) return;
   receiver_ = std::make_unique<platform::QtBusReceiver>(
-      *bus_window_, [this](const platform::WindowMessage& m) { ReceiveMessage(m.message); });
+      *bus_window_, [this](const platform::WindowMessage& m) { ReceiveMessage(m); });
+  recent_ = std::make_unique<RecentFileList>();
+  if (!recent_->Open(settings_.store)) recent_.reset();
   if (!list_open) return;
   switch (window_list_->RegisterWindow(bus_window_->id())) {
     case SharedWindowList::Registration::kRegistered:
       in_window_list_ = true;
+      CascadeOverOthers();
       break;
     case SharedWindowList::Registration::kAlone:
       break;
@@ -129,15 +137,43 @@ void EditorFrame::JoinWindowList() {
   }
 }
 
-void EditorFrame::ReceiveMessage(uint32_t message) {
-  // The other messages belong to the window-life commands.
-  if (message == platform::kRaiseMessage) {
-    show();
-    raise();
-    activateWindow();
-  } else if (message == platform::kCloseMessage) {
+void EditorFrame::ReceiveMessage(const platform::WindowMessage& message) {
+  if (auto h = message_handlers_.find(message.message); h != message_handlers_.end()) {
+    h->second(message);
+    return;
+  }
+  if (message.message == platform::kRaiseMessage) {
+    BringToTop();
+  } else if (message.message == platform::kCloseMessage) {
     close();
   }
+}
+
+void EditorFrame::SetMessageHandler(uint32_t message, MessageHandler handler) {
+  if (handler) {
+    message_handlers_[message] = std::move(handler);
+  } else {
+    message_handlers_.erase(message);
+  }
+}
+
+void EditorFrame::BringToTop() {
+  if (isMinimized()) showNormal();
+  show();
+  raise();
+  activateWindow();
+  if (bus_window_) bus_window_->Activate();
+}
+
+// A new window opens offset from the stored rectangle by the number of
+// editors already open, as desktops cascade, instead of exactly over the last.
+void EditorFrame::CascadeOverOthers() {
+  constexpr int kStep = 28;
+  constexpr int kSteps = 8;
+  const int others = window_list_->WindowCount() - 1;
+  if (others <= 0) return;
+  const int offset = kStep * (others % kSteps);
+  move(pos() + QPoint(offset, offset));
 }
 
 void EditorFrame::ShowTitle(const std::string& title) {
@@ -202,10 +238,19 @@ void EditorFrame::SetKanaLockSource(std::function<std::optional<bool>()> source)
 
 void EditorFrame::RefreshFunctionKeyBands() {
   if (client_->image().isNull()) return;
-  const Qt::KeyboardModifiers held = QGuiApplication::keyboardModifiers();
-  screen_->RefreshFunctionKeyBands(held & Qt::ControlModifier ? screen::HeldModifiers::kCtrl
-                                   : held & Qt::ShiftModifier ? screen::HeldModifiers::kShift
-                                                              : screen::HeldModifiers::kNone);
+  // The key events' own state: the desktop's modifier state lags one event
+  // behind a modifier key of its own.
+  keys::KeyboardState held;
+  if (commands_) {
+    held = commands_->key_input().held();
+  } else {
+    const Qt::KeyboardModifiers mods = QGuiApplication::keyboardModifiers();
+    held = {bool(mods & Qt::ShiftModifier), bool(mods & Qt::ControlModifier),
+            bool(mods & Qt::AltModifier)};
+  }
+  screen_->RefreshFunctionKeyBands(held.ctrl    ? screen::HeldModifiers::kCtrl
+                                   : held.shift ? screen::HeldModifiers::kShift
+                                                : screen::HeldModifiers::kNone);
 }
 
 // Scroll bar ------------------------------------------------------------------
@@ -287,71 +332,6 @@ bool EditorFrame::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return QMainWindow::eventFilter(watched, event);
-}
-
-// Menus -----------------------------------------------------------------------
-
-void EditorFrame::BuildMenus() {
-  for (const screen::Menu& menu : screen::MainMenu()) {
-    QMenu* qmenu = menuBar()->addMenu(QString::fromUtf8(menu.title));
-    if (menuBar()->actions().size() == 2) edit_menu_ = qmenu;  // position 1
-    for (const screen::MenuItem& item : menu.items) {
-      if (item.id == 0) {
-        qmenu->addSeparator();
-        continue;
-      }
-      QAction* action = qmenu->addAction(QString::fromUtf8(item.text));
-      action->setData(item.id);
-      action->setEnabled(false);
-      actions_[item.id] = action;
-      connect(action, &QAction::triggered, this, [this, id = item.id] {
-        if (auto h = handlers_.find(id); h != handlers_.end()) h->second();
-      });
-    }
-  }
-  connect(edit_menu_, &QMenu::aboutToShow, this, [this] { UpdateEditMenu(); });
-  for (int id :
-       {screen::kCommandBrailleDisplay, screen::kCommandKanaDisplay, 40000, 40001, 40014, 40013,
-        screen::kCommandConvex, screen::kCommandConcave, 40017, 40018, 40019, 40020}) {
-    actions_[id]->setCheckable(true);
-  }
-  SetCommandHandler(screen::kCommandBrailleDisplay, [this] { SetDisplayFormat(0); });
-  SetCommandHandler(screen::kCommandKanaDisplay, [this] { SetDisplayFormat(1); });
-  SetCommandHandler(screen::kCommandConvex, [this] { SetConcaveDisplay(0); });
-  SetCommandHandler(screen::kCommandConcave, [this] { SetConcaveDisplay(1); });
-  SetCommandHandler(screen::kCommandColourDialog, [this] { ChooseColourScheme(); });
-}
-
-void EditorFrame::UpdateEditMenu() {
-  // Menu state: check marks by the display format, the input
-  // method and the concave display.
-  OptionStore& options = settings_.store;
-  const int format_items[] = {40012, 40011, 40000, 40001, 40014, 40013};
-  const int format = options.DisplayFormat();
-  for (int value = 0; value < 6; ++value)
-    actions_[format_items[value]]->setChecked(value == format);
-  const int method_items[] = {40020, 40018, 40017, 40019};
-  for (int method = 0; method < 4; ++method) {
-    actions_[method_items[method]]->setChecked(document_.InputMethod() == method);
-  }
-  actions_[screen::kCommandConvex]->setChecked(options.ConcaveDisplay() != 1);
-  actions_[screen::kCommandConcave]->setChecked(options.ConcaveDisplay() == 1);
-}
-
-QAction* EditorFrame::MenuAction(int id) const {
-  auto found = actions_.find(id);
-  return found == actions_.end() ? nullptr : found->second;
-}
-
-void EditorFrame::SetCommandHandler(int id, std::function<void()> handler) {
-  QAction* action = MenuAction(id);
-  if (!action) return;
-  if (handler) {
-    handlers_[id] = std::move(handler);
-  } else {
-    handlers_.erase(id);
-  }
-  action->setEnabled(handlers_.count(id) > 0);
 }
 
 void EditorFrame::SetDisplayFormat(int format) {

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "rovo/core/catalog/mokuroku.h"
 #include "rovo/core/document/braille_document.h"
@@ -28,14 +29,20 @@ class QMenu;
 class QScrollBar;
 
 namespace platform {
+struct WindowMessage;
 class BusWindow;
 class QtBusReceiver;
 class WindowBus;
 }  // namespace platform
 
+namespace rovo {
+class RecentFileList;
+}
+
 namespace rovo::ui {
 
 class FrameCommands;
+class FrameMessages;
 
 inline constexpr const char* kFrameClass = "AfxFrameOrView42sd";
 
@@ -62,6 +69,8 @@ class EditorFrame : public QMainWindow {
   // The keyboard: key dispatch, the numbered commands and typing.
   FrameCommands& commands() { return *commands_; }
   QScrollBar& scroll_bar() { return *scroll_bar_; }
+  // The typing and input-support messages of other programs.
+  FrameMessages& typing_messages() { return *typing_messages_; }
 
   // The empty three-line document a window starts with.
   void SetUpEmptyDocument();
@@ -74,14 +83,38 @@ class EditorFrame : public QMainWindow {
   // The whole screen erased and drawn again, as after a display setting.
   void Repaint();
 
-  // Menus: every item of the table, disabled until a handler serves it.
+  // Menus: every item of the table, enabled whenever a handler serves it
+  // and its menu-state rule (if any) allows it; the rules are asked each time
+  // a menu opens.
   QAction* MenuAction(int id) const;
   void SetCommandHandler(int id, std::function<void()> handler);
+  void SetMenuRule(int id, std::function<bool()> allowed);
+  // Runs before any menu opens, after the rules, for menus that show state
+  // of their own.
+  void AddMenuRefresh(std::function<void()> refresh);
+  // The menu state of every menu, as when each was opened.
+  void RefreshMenus();
+  // Alt alone: the menu bar takes the keyboard with its first menu open.
+  void FocusMenuBar();
+
+  // Messages from other programs over the window bus; a handler replaces
+  // the window's own for that message number.
+  using MessageHandler = std::function<void(const platform::WindowMessage&)>;
+  void SetMessageHandler(uint32_t message, MessageHandler handler);
+  // The bus and the shared window list this window joined; null when it
+  // works alone.
+  platform::WindowBus* bus() { return bus_.get(); }
+  platform::BusWindow* bus_window() { return bus_window_.get(); }
+  SharedWindowList* window_list() { return in_window_list_ ? window_list_.get() : nullptr; }
+  RecentFileList* recent_files() { return recent_.get(); }
+  void BringToTop();
 
   // The function-key bands take their labels from the key tables.
   void SetFunctionKeyLabels(screen::FunctionKeyLabels labels);
   // The keyboard's kana lock for the title, where the platform reports it.
   void SetKanaLockSource(std::function<std::optional<bool>()> source);
+  // Draws the bands for the modifier keys as the last key event left them.
+  void RefreshFunctionKeyBands();
 
   // Menu commands served by the window itself.
   void SetDisplayFormat(int format);    // 40012: 0, 40011: 1
@@ -111,12 +144,17 @@ class EditorFrame : public QMainWindow {
   };
 
   void BuildMenus();
+  void AddRecentFileItems(QMenu* file_menu);
+  void AddWindowItems(QMenu* window_menu);
+  QAction* AddHiddenItem(QMenu* menu, int id);
+  void UpdateFileMenu();
   void UpdateEditMenu();
+  void UpdateEnabledItems();
   void ConnectScrollBar();
   void JoinWindowList();
-  void ReceiveMessage(uint32_t message);
+  void CascadeOverOthers();
+  void ReceiveMessage(const platform::WindowMessage& message);
   void ShowTitle(const std::string& title);
-  void RefreshFunctionKeyBands();
 
   std::string title_stem_;
   Settings settings_;
@@ -135,7 +173,12 @@ class EditorFrame : public QMainWindow {
   std::function<std::optional<bool>()> kana_lock_;
   std::map<int, QAction*> actions_;
   std::map<int, std::function<void()>> handlers_;
+  std::map<int, std::function<bool()>> rules_;
+  std::vector<std::function<void()>> menu_refreshes_;
+  std::map<uint32_t, MessageHandler> message_handlers_;
+  QMenu* file_menu_ = nullptr;
   QMenu* edit_menu_ = nullptr;
+  QAction* recent_separator_ = nullptr;
   bool document_set_up_ = false;
   bool refused_ = false;
   bool key_waiting_ = false;
@@ -144,9 +187,11 @@ class EditorFrame : public QMainWindow {
   std::deque<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> later_keys_;
 
   std::unique_ptr<FrameCommands> commands_;
+  std::unique_ptr<FrameMessages> typing_messages_;
 
   std::unique_ptr<SharedWindowList> window_list_;
   bool in_window_list_ = false;
+  std::unique_ptr<RecentFileList> recent_;
   std::unique_ptr<platform::WindowBus> bus_;
   std::unique_ptr<platform::BusWindow> bus_window_;
   std::unique_ptr<platform::QtBusReceiver> receiver_;

@@ -47,6 +47,11 @@ void ShowNotAvailableDialog(QWidget* parent, const std::string& caption) {
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   layout->addWidget(buttons);
+  // The caption is the command's long description: the title bar must show
+  // all of it (room for the window buttons beside it).
+  constexpr int kTitleBarButtons = 120;
+  dialog.setMinimumWidth(dialog.fontMetrics().horizontalAdvance(dialog.windowTitle()) +
+                         kTitleBarButtons);
   dialog.exec();
 }
 
@@ -61,6 +66,8 @@ FrameCommands::FrameCommands(EditorFrame& frame)
       sink_(dispatcher_) {
   // Key events arrive at the focus widget, the client area.
   key_input_ = std::make_unique<KeyInput>(&frame.client(), sink_);
+  key_input_->SetAfterKey([&frame] { frame.RefreshFunctionKeyBands(); });
+  key_input_->SetAltAlone([&frame] { frame.FocusMenuBar(); });
   six_keys_.Load(frame.options());
   frame.SetKanaLockSource([this] { return key_input_->kana_lock(); });
   frame.SetFunctionKeyLabels([&frame](screen::HeldModifiers held, int key) {

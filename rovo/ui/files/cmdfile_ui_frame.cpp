@@ -1,6 +1,5 @@
 #include "rovo/ui/files/cmdfile_ui_frame.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QMimeData>
@@ -70,7 +69,7 @@ FrameFileCommands::FrameFileCommands(EditorFrame& frame, std::string command_lin
   commands_ = std::make_unique<FileCommands>(FileCommandParts{
       frame.document(), frame.catalog(), *messages_, *chooser_, *processes_, *window_});
 
-  for (int id : {57600, 57601, 57603, 57665, 40140}) {
+  for (int id : {57600, 57601, 57603, 57665, 40140, 40051, 40052, 40053, 40054}) {
     frame.SetCommandHandler(id, [this, id] { RunMenuCommand(id); });
   }
   frame.setAcceptDrops(true);
@@ -128,11 +127,8 @@ void FrameFileCommands::StartUp() {
   }
 }
 
-bool FrameFileCommands::CloseRequested() {
-  if (!commands_->QuerySave()) return false;
-  commands_->RememberFileState();
-  if (recent_ && windows_ && windows_->WindowCount() <= 1) recent_->WriteBack(frame_.options());
-  return true;
+FileWindow& FrameFileCommands::window() {
+  return *window_;
 }
 
 bool FrameFileCommands::eventFilter(QObject* watched, QEvent* event) {
@@ -142,12 +138,6 @@ bool FrameFileCommands::eventFilter(QObject* watched, QEvent* event) {
         started_ = true;
         // After this paint has drawn the empty document.
         QTimer::singleShot(0, this, [this] { StartUp(); });
-      }
-      break;
-    case QEvent::Close:
-      if (watched == &frame_ && !CloseRequested()) {
-        event->ignore();
-        return true;
       }
       break;
     case QEvent::DragEnter: {

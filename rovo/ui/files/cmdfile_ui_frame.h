@@ -1,6 +1,6 @@
-// Gives an editor window its file commands: the file menu items, closing
-// that asks about saving first, files dropped from the file manager, and the
-// command line taken at the window's first paint.
+// Gives an editor window its file commands: the file menu items, files
+// dropped from the file manager, and the command line taken at the window's
+// first paint. (The close request is the window life's.)
 #pragma once
 
 #include <QObject>
@@ -34,6 +34,7 @@ class FrameFileCommands : public QObject {
   ~FrameFileCommands() override;
 
   FileCommands& commands() { return *commands_; }
+  FileWindow& window();
   // The file commands by menu id, for keys that run menu commands (F1 is
   // 57603); false for an id that is not a file command.
   bool RunMenuCommand(int id);
@@ -46,7 +47,6 @@ class FrameFileCommands : public QObject {
  private:
   class Window;
   void StartUp();
-  bool CloseRequested();
 
   EditorFrame& frame_;
   std::string command_line_;

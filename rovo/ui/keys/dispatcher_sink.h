@@ -2,6 +2,7 @@
 #pragma once
 
 #include "rovo/core/keys/key_dispatcher.h"
+#include "rovo/core/keys/key_tables.h"
 #include "rovo/core/keys/virtual_keys.h"
 #include "rovo/ui/keys/key_input.h"
 
@@ -26,6 +27,9 @@ class DispatcherSink : public KeyMessageSink {
       default:
         return false;
     }
+  }
+  bool TakesAltKey(unsigned vk) const override {
+    return vk == keys::kVkMenu || keys::LookupKey(keys::kAltTable, vk) != 0;
   }
 
  private:

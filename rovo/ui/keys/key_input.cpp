@@ -1,5 +1,6 @@
 #include "rovo/ui/keys/key_input.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -57,6 +58,7 @@ bool KeyInput::Press(QKeyEvent& event) {
   held_ = {bool(mods & Qt::ShiftModifier), bool(mods & Qt::ControlModifier),
            bool(mods & Qt::AltModifier)};
   TrackModifier(vk, true);
+  alt_only_ = vk == kVkMenu && !event.isAutoRepeat() ? true : alt_only_ && vk == kVkMenu;
   if (vk == 0) return false;
   bool repeat = event.isAutoRepeat();
   if (held_.alt || vk == FunctionKey(10)) return sink_.Deliver({kSystemKeyDown, vk, repeat});
@@ -77,6 +79,12 @@ bool KeyInput::Release(QKeyEvent& event) {
            bool(mods & Qt::AltModifier)};
   TrackModifier(vk, false);
   if (vk == 0) return false;
+  if (vk == kVkMenu && alt_only_) {
+    alt_only_ = false;
+    sink_.Deliver({kSystemKeyUp, vk, false});
+    if (alt_alone_) alt_alone_();
+    return true;
+  }
   if (held_.alt || vk == FunctionKey(10)) return sink_.Deliver({kSystemKeyUp, vk, false});
   sink_.Deliver({kKeyUp, vk, false});
   return true;
@@ -88,14 +96,38 @@ bool KeyInput::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::WindowBlocked:
       blocked_ = true;
       return false;
-    case QEvent::ShortcutOverride:
-      // Every key is the editor's own; no shortcut may take it first.
+    case QEvent::ShortcutOverride: {
+      // Every key is the editor's own, except Alt with a key that the Alt
+      // table leaves free: that one opens a menu by its mnemonic.
+      const auto& key = static_cast<QKeyEvent&>(*event);
+      const Qt::KeyboardModifiers mods = key.modifiers();
+      if ((mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) &&
+          !sink_.TakesAltKey(VirtualKeyOf(key))) {
+        alt_only_ = false;
+        return false;
+      }
       event->accept();
       return true;
-    case QEvent::KeyPress:
-      return Press(static_cast<QKeyEvent&>(*event));
-    case QEvent::KeyRelease:
-      return Release(static_cast<QKeyEvent&>(*event));
+    }
+    case QEvent::FocusIn: {
+      // Keys released while another window had the focus never arrived.
+      const Qt::KeyboardModifiers mods = QGuiApplication::queryKeyboardModifiers();
+      held_ = {bool(mods & Qt::ShiftModifier), bool(mods & Qt::ControlModifier),
+               bool(mods & Qt::AltModifier)};
+      alt_only_ = false;
+      if (after_key_) after_key_();
+      return false;
+    }
+    case QEvent::KeyPress: {
+      const bool taken = Press(static_cast<QKeyEvent&>(*event));
+      if (after_key_) after_key_();
+      return taken;
+    }
+    case QEvent::KeyRelease: {
+      const bool taken = Release(static_cast<QKeyEvent&>(*event));
+      if (after_key_) after_key_();
+      return taken;
+    }
     default:
       return false;
   }

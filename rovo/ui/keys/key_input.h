@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <optional>
 
 #include "rovo/core/keys/modifier_state.h"
@@ -26,6 +27,9 @@ class KeyMessageSink {
   virtual ~KeyMessageSink() = default;
   // For system keys: false lets the platform handle it (Alt opens the menu).
   virtual bool Deliver(const KeyMessage& message) = 0;
+  // Whether Alt with this key runs a command of the editor; keys it leaves
+  // reach the menu bar's mnemonics.
+  virtual bool TakesAltKey(unsigned /*vk*/) const { return true; }
 };
 
 class KeyInput : public QObject {
@@ -37,6 +41,12 @@ class KeyInput : public QObject {
   bool nonconvert_held() const { return nonconvert_held_; }
   // Nothing until the keyboard's kana key has been seen.
   std::optional<bool> kana_lock() const { return kana_lock_; }
+
+  // Called after every key event, with held() as that event left it.
+  void SetAfterKey(std::function<void()> after) { after_key_ = std::move(after); }
+  // Alt pressed and released with no key between: the menu bar takes the
+  // keyboard, as on any desktop.
+  void SetAltAlone(std::function<void()> handler) { alt_alone_ = std::move(handler); }
 
   // The character byte a key event types: ASCII, half-width katakana
   // 0xA1..0xDF, or -1.
@@ -55,7 +65,10 @@ class KeyInput : public QObject {
   keys::KeyboardState held_;
   bool nonconvert_held_ = false;
   std::optional<bool> kana_lock_;
-  bool blocked_ = false;  // a modal dialog opened while a key was handled
+  bool blocked_ = false;   // a modal dialog opened while a key was handled
+  bool alt_only_ = false;  // Alt is down and no other key came since
+  std::function<void()> after_key_;
+  std::function<void()> alt_alone_;
 };
 
 }  // namespace rovo::ui

@@ -119,7 +119,7 @@ TEST_F(VkaFileTest, UnusableHeadersAreRefusedAndTheDocumentKept) {
     messages.shown.clear();
     EXPECT_FALSE(Load(bytes + "line\r\n"));
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, sandbox.File("in.vka") + "\n\r" + kOpenFailureReason);
+    EXPECT_EQ(messages.shown[0].text, sandbox.File("in.vka") + "\n\r" + kNotVkaReason);
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::kError);
     EXPECT_EQ(document.body()[0], "KEEP");
     EXPECT_EQ(options.LinesPerPage(), 22);

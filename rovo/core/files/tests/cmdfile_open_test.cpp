@@ -1,5 +1,7 @@
 #include "rovo/core/files/tests/cmdfile_fixture.h"
 
+#include "rovo/core/document/rovomain.h"
+
 namespace rovo::testing {
 namespace {
 
@@ -129,16 +131,27 @@ TEST_F(OpenTest, AMissingFileIsReportedAndTheWindowStaysUntouched) {
   EXPECT_TRUE(editors.recent.empty());
 }
 
-TEST_F(OpenTest, AnUnreadableFileLeavesAnEmptyDocumentNotThePreviousOne) {
-  const std::string book = Book("book.vka");
-  StartWith(book);
+TEST_F(OpenTest, ARefusedFileNeverBecomesTheWindowsFile) {
+  // Saving would otherwise write the window's document over the user's file.
   const std::string broken = sandbox.File("broken.vka");
-  std::ofstream(broken) << "short";
-  EXPECT_TRUE(commands.OpenHere(broken));
-  EXPECT_EQ(window.path, broken);
-  EXPECT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(document.LineCount(), 3u);
-  EXPECT_EQ(Line(0), "  ") << "the old book's lines must not be saved over the new name";
+  const std::string refused[] = {"short", std::string(504, ' ') + "0001xx25\r\nAB\r\n"};
+  for (const std::string& bytes : refused) {
+    std::ofstream(broken, std::ios::binary) << bytes;
+    const std::string book = Book("book.vka");
+    StartWith(book);
+    messages.shown.clear();
+    EXPECT_FALSE(commands.OpenHere(broken));
+    EXPECT_EQ(window.path, book);
+    EXPECT_EQ(Line(0), "AB") << "the window keeps its book";
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, broken + "\n\r" + kNotVkaReason);
+
+    StartUntitled();
+    const std::string untitled_name = window.path;
+    EXPECT_FALSE(commands.OpenHere(broken));
+    EXPECT_TRUE(commands.Untitled());
+    EXPECT_EQ(window.path, untitled_name);
+  }
 }
 
 TEST_F(OpenTest, TheRememberedPositionComesBackWhenItFitsTheBook) {

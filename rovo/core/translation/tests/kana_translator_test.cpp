@@ -29,13 +29,14 @@ struct Case {
   const char* expected;
 };
 
-// The number of characters the screen form must give: one per cell.
+// The number of characters the screen form must give: one per byte (a byte
+// that is no cell shows as a placeholder), CR skipped.
 int ScreenCharacters(std::string_view cells) {
   int n = 0;
   for (char b : cells) {
     auto u = static_cast<unsigned char>(b);
     if (u == 0x00 || u == 0x0A || u == 0x1A) break;
-    if ((u >= 0x20 && u <= 0x5F) || u == 0xDE || u == 0xDF) ++n;
+    if (u != 0x0D) ++n;
   }
   return n;
 }
@@ -99,8 +100,14 @@ TEST_F(TranslateTable, EdgeCasesOfTheRules) {
       {"\"", kScreen, kEitherMarks, "・"},
       {"@", kScreen, kEitherMarks, "<@>"},
       {"5", kScreen, kEitherMarks, "？"},
-      {"a", kBoth, kEitherMarks, ""},
-      {"\x7F", kBoth, kEitherMarks, ""},
+      // A byte that is no cell keeps its column on the screen; reading skips it.
+      {"a", kScreen, kEitherMarks, "〓"},
+      {"\x7F", kScreen, kEitherMarks, "〓"},
+      {"A\x01"
+       "B",
+       kScreen, kEitherMarks, "あ〓い"},
+      {"a", kReading, kEitherMarks, ""},
+      {"\x7F", kReading, kEitherMarks, ""},
       {"A\rB", kBoth, kEitherMarks, "あい"},
   });
 }
@@ -114,7 +121,8 @@ TEST_F(TranslateTable, InputEndsAtNulLineFeedAndEndOfFile) {
        kBoth, kEitherMarks, "あ"},
       {"\"\n*", kScreen, kEitherMarks, "・"},  // a prefix cut off by the end stands alone
       {"5\n", kScreen, kEitherMarks, "？"},
-      {"A\xDE\xDF\x80\xFF", kBoth, kEitherMarks, "あ゛゜"},
+      {"A\xDE\xDF\x80\xFF", kScreen, kEitherMarks, "あ゛゜〓〓"},
+      {"A\xDE\xDF\x80\xFF", kReading, kEitherMarks, "あ゛゜"},
   });
 }
 

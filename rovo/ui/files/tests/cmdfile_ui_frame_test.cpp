@@ -12,6 +12,7 @@
 #include "dialog_driver.h"
 #include "platform/safe_file.h"
 #include "rovo/ui/editor/editor_frame.h"
+#include "rovo/ui/editor/window_life.h"
 #include "tests/support/sandbox.h"
 
 namespace rovo::ui {
@@ -47,6 +48,7 @@ class FrameFileCommandsTest : public ::testing::Test {
   }
   void Start(const std::string& command_line) {
     files = std::make_unique<FrameFileCommands>(frame, command_line);
+    life = std::make_unique<WindowLife>(frame, files->commands(), files->window());
     frame.show();
   }
 
@@ -54,6 +56,7 @@ class FrameFileCommandsTest : public ::testing::Test {
   QApplication& app = App();
   EditorFrame frame{EditorFrame::Setup{.register_window = false}};
   std::unique_ptr<FrameFileCommands> files;
+  std::unique_ptr<WindowLife> life;  // the close request
 };
 
 TEST_F(FrameFileCommandsTest, TheCommandLineOpensTheBookAtTheFirstPaint) {

@@ -1,0 +1,188 @@
+// The menu bar of the editor window: built from the menu table, each item
+// enabled whenever its command is served, and the state of every menu
+// refreshed each time one opens.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <filesystem>
+
+#include "rovo/core/screen/main_menu.h"
+#include "rovo/core/settings/program_paths.h"
+#include "rovo/core/window/recent_file_list.h"
+#include "rovo/ui/editor/editor_frame.h"
+#include "rovo/ui/editor/frame_commands.h"
+
+namespace rovo::ui {
+namespace {
+
+constexpr int kPrintItem = 57607;
+constexpr int kPageDeleteItem = 40048;
+constexpr int kFirstRecentItem = 40051;
+
+// A path shown as a menu text: "&" would otherwise mark a mnemonic.
+QString MenuText(const std::string& text) {
+  return QString::fromStdString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+bool PrintingProgramPresent() {
+  std::error_code ignored;
+  return std::filesystem::exists(ProgramFolder() + "rorerev", ignored);
+}
+
+}  // namespace
+
+void EditorFrame::BuildMenus() {
+  for (const screen::Menu& menu : screen::MainMenu()) {
+    QMenu* qmenu = menuBar()->addMenu(QString::fromUtf8(menu.title));
+    const qsizetype position = menuBar()->actions().size() - 1;
+    if (position == 0) file_menu_ = qmenu;
+    if (position == 1) edit_menu_ = qmenu;
+    for (const screen::MenuItem& item : menu.items) {
+      if (item.id == 0) {
+        qmenu->addSeparator();
+        continue;
+      }
+      QAction* action = qmenu->addAction(QString::fromUtf8(item.text));
+      action->setData(item.id);
+      action->setEnabled(false);
+      actions_[item.id] = action;
+      connect(action, &QAction::triggered, this, [this, id = item.id] {
+        if (auto h = handlers_.find(id); h != handlers_.end()) h->second();
+      });
+    }
+    // Every menu shows the state of the moment it opens.
+    connect(qmenu, &QMenu::aboutToShow, this, [this] { RefreshMenus(); });
+  }
+  AddRecentFileItems(file_menu_);
+  AddWindowItems(menuBar()->actions()[screen::kWindowMenuPosition]->menu());
+  for (int id :
+       {screen::kCommandBrailleDisplay, screen::kCommandKanaDisplay, 40000, 40001, 40014, 40013,
+        screen::kCommandConvex, screen::kCommandConcave, 40017, 40018, 40019, 40020}) {
+    actions_[id]->setCheckable(true);
+  }
+  SetCommandHandler(screen::kCommandBrailleDisplay, [this] { SetDisplayFormat(0); });
+  SetCommandHandler(screen::kCommandKanaDisplay, [this] { SetDisplayFormat(1); });
+  SetCommandHandler(screen::kCommandConvex, [this] { SetConcaveDisplay(0); });
+  SetCommandHandler(screen::kCommandConcave, [this] { SetConcaveDisplay(1); });
+  SetCommandHandler(screen::kCommandColourDialog, [this] { ChooseColourScheme(); });
+  // Items whose keyboard command exists are served by it.
+  for (const screen::Menu& menu : screen::MainMenu()) {
+    for (const screen::MenuItem& item : menu.items) {
+      if (item.command == 0) continue;
+      SetCommandHandler(item.id, [this, number = item.command] { commands_->RunCommand(number); });
+    }
+  }
+  SetMenuRule(kPrintItem, [] { return PrintingProgramPresent(); });
+  SetMenuRule(kPageDeleteItem, [this] { return settings_.store.PageLineProcessing() != 0; });
+}
+
+// The recent files are items of their own below the file menu's items,
+// hidden while their entry is empty; the file commands serve them.
+void EditorFrame::AddRecentFileItems(QMenu* file_menu) {
+  recent_separator_ = file_menu->addSeparator();
+  recent_separator_->setVisible(false);
+  for (int i = 0; i < kRecentFiles; ++i) AddHiddenItem(file_menu, kFirstRecentItem + i);
+}
+
+// The registered windows below the window menu's items, this one checked;
+// the window-life commands fill them in when the menu opens.
+void EditorFrame::AddWindowItems(QMenu* window_menu) {
+  window_menu->addSeparator();
+  for (int i = 0; i < 10; ++i) {
+    AddHiddenItem(window_menu, screen::kFirstWindowItem + i)->setCheckable(true);
+  }
+}
+
+QAction* EditorFrame::AddHiddenItem(QMenu* menu, int id) {
+  QAction* action = menu->addAction(QString());
+  action->setData(id);
+  action->setVisible(false);
+  action->setEnabled(false);
+  actions_[id] = action;
+  connect(action, &QAction::triggered, this, [this, id] {
+    if (auto h = handlers_.find(id); h != handlers_.end()) h->second();
+  });
+  return action;
+}
+
+void EditorFrame::RefreshMenus() {
+  UpdateEnabledItems();
+  UpdateFileMenu();
+  UpdateEditMenu();
+  for (const auto& refresh : menu_refreshes_) refresh();
+}
+
+void EditorFrame::UpdateEnabledItems() {
+  for (const auto& [id, action] : actions_) {
+    const auto rule = rules_.find(id);
+    action->setEnabled(handlers_.count(id) > 0 && (rule == rules_.end() || rule->second()));
+  }
+}
+
+void EditorFrame::UpdateFileMenu() {
+  // Up to the first empty entry; the separator comes with the first one.
+  bool shown = true;
+  for (int i = 0; i < kRecentFiles; ++i) {
+    const std::string path = shown && recent_ ? recent_->RecentFile(i) : std::string();
+    shown = shown && !path.empty();
+    QAction* action = actions_[kFirstRecentItem + i];
+    action->setText(MenuText(path));
+    action->setVisible(shown);
+    if (i == 0 && shown) recent_separator_->setVisible(true);
+  }
+}
+
+void EditorFrame::UpdateEditMenu() {
+  // Check marks by the display format, the input method and the concave
+  // display.
+  OptionStore& options = settings_.store;
+  const int format_items[] = {40012, 40011, 40000, 40001, 40014, 40013};
+  const int format = options.DisplayFormat();
+  for (int value = 0; value < 6; ++value)
+    actions_[format_items[value]]->setChecked(value == format);
+  const int method_items[] = {40020, 40018, 40017, 40019};
+  for (int method = 0; method < 4; ++method) {
+    actions_[method_items[method]]->setChecked(document_.InputMethod() == method);
+  }
+  actions_[screen::kCommandConvex]->setChecked(options.ConcaveDisplay() != 1);
+  actions_[screen::kCommandConcave]->setChecked(options.ConcaveDisplay() == 1);
+}
+
+void EditorFrame::FocusMenuBar() {
+  const QList<QAction*> menus = menuBar()->actions();
+  if (menus.isEmpty()) return;
+  menuBar()->setFocus(Qt::MenuBarFocusReason);
+  menuBar()->setActiveAction(menus.front());
+}
+
+QAction* EditorFrame::MenuAction(int id) const {
+  auto found = actions_.find(id);
+  return found == actions_.end() ? nullptr : found->second;
+}
+
+void EditorFrame::SetCommandHandler(int id, std::function<void()> handler) {
+  QAction* action = MenuAction(id);
+  if (!action) return;
+  if (handler) {
+    handlers_[id] = std::move(handler);
+  } else {
+    handlers_.erase(id);
+  }
+  const auto rule = rules_.find(id);
+  action->setEnabled(handlers_.count(id) > 0 && (rule == rules_.end() || rule->second()));
+}
+
+void EditorFrame::SetMenuRule(int id, std::function<bool()> allowed) {
+  if (allowed) {
+    rules_[id] = std::move(allowed);
+  } else {
+    rules_.erase(id);
+  }
+}
+
+void EditorFrame::AddMenuRefresh(std::function<void()> refresh) {
+  menu_refreshes_.push_back(std::move(refresh));
+}
+
+}  // namespace rovo::ui
