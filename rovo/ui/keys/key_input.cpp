@@ -109,6 +109,9 @@ bool KeyInput::eventFilter(QObject* watched, QEvent* event) {
       event->accept();
       return true;
     }
+    case QEvent::FocusOut:
+      alt_only_ = false;  // Alt+Tab: the release may come after other keys elsewhere
+      return false;
     case QEvent::FocusIn: {
       // Keys released while another window had the focus never arrived.
       const Qt::KeyboardModifiers mods = QGuiApplication::queryKeyboardModifiers();
