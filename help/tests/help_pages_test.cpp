@@ -3,12 +3,13 @@
 // between the pages resolves, and the symbol list has every sequence.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "help/symbol_sequences.h"
 #include "platform/codec.h"
@@ -27,12 +28,24 @@ std::string ReadFile(const fs::path& path) {
   return s.str();
 }
 
+// The values of every attribute `name="..."` in the page (no regex: GCC's
+// std::regex trips its own uninitialised-use warning under the sanitizers).
+std::vector<std::string> Attributes(const std::string& html, const std::string& name) {
+  std::vector<std::string> values;
+  const std::string opening = name + "=\"";
+  for (size_t at = html.find(opening); at != std::string::npos; at = html.find(opening, at + 1)) {
+    if (at == 0 || !std::isspace(static_cast<unsigned char>(html[at - 1]))) continue;
+    size_t start = at + opening.size();
+    size_t end = html.find('"', start);
+    if (end == std::string::npos) break;
+    values.push_back(html.substr(start, end - start));
+  }
+  return values;
+}
+
 std::set<std::string> Ids(const std::string& html) {
-  std::set<std::string> ids;
-  static const std::regex id(R"re(\sid="([^"]+)")re");
-  for (std::sregex_iterator it(html.begin(), html.end(), id), end; it != end; ++it)
-    ids.insert((*it)[1]);
-  return ids;
+  std::vector<std::string> ids = Attributes(html, "id");
+  return {ids.begin(), ids.end()};
 }
 
 class HelpPages : public ::testing::Test {
@@ -58,7 +71,6 @@ TEST_F(HelpPages, EveryPageACommandOrDialogNamesIsInstalled) {
 }
 
 TEST_F(HelpPages, EveryLinkResolvesToAPageAndAnchorThatExist) {
-  static const std::regex link(R"re((?:href|src)="([^"]*)")re");
   size_t pages = 0, links = 0;
   for (const auto& entry : fs::directory_iterator(folder_)) {
     std::string ext = entry.path().extension().string();
@@ -67,9 +79,10 @@ TEST_F(HelpPages, EveryLinkResolvesToAPageAndAnchorThatExist) {
     const std::string html = ReadFile(entry.path());
     EXPECT_NE(html.find("<title>"), std::string::npos) << entry.path();
     EXPECT_NE(html.find("lang=\"ja\""), std::string::npos) << entry.path();
-    for (std::sregex_iterator it(html.begin(), html.end(), link), end; it != end; ++it) {
+    std::vector<std::string> targets = Attributes(html, "href");
+    for (const std::string& src : Attributes(html, "src")) targets.push_back(src);
+    for (const std::string& target : targets) {
       ++links;
-      std::string target = (*it)[1];
       SCOPED_TRACE(entry.path().filename().string() + " -> " + target);
       ASSERT_EQ(target.find(':'), std::string::npos) << "pages link only to each other";
       size_t hash = target.find('#');
