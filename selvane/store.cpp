@@ -80,6 +80,9 @@ int IntSlotForGet(int ordinal) {
     case 9:
     case 28:
     case 27:
+    case 118:  // spoken position reports
+    case 120:  // talker speed
+    case 122:  // how the caret cell is read
       return ordinal;
     default:
       return -1;

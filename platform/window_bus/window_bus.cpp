@@ -48,13 +48,13 @@ int BoundSocket(const WindowRegistry& registry, WindowId id) {
   return fd;
 }
 
-std::optional<uid_t> SenderUser(msghdr& header) {
+std::optional<ucred> Sender(msghdr& header) {
   for (cmsghdr* c = CMSG_FIRSTHDR(&header); c; c = CMSG_NXTHDR(&header, c)) {
     if (c->cmsg_level == SOL_SOCKET && c->cmsg_type == SCM_CREDENTIALS &&
         c->cmsg_len >= CMSG_LEN(sizeof(ucred))) {
       ucred credentials;
       std::memcpy(&credentials, CMSG_DATA(c), sizeof credentials);
-      return credentials.uid;
+      return credentials;
     }
   }
   return std::nullopt;
@@ -78,7 +78,11 @@ std::optional<WindowMessage> ReadDatagram(int fd, bool& more) {
   more = n >= 0;
   if (n < 0) return std::nullopt;
   size_t size = (header.msg_flags & MSG_TRUNC) ? sizeof data + 1 : static_cast<size_t>(n);
-  return DecodeMessage(data, size, SenderUser(header), getuid());
+  const std::optional<ucred> sender = Sender(header);
+  std::optional<WindowMessage> message = DecodeMessage(
+      data, size, sender ? std::optional<uid_t>(sender->uid) : std::nullopt, getuid());
+  if (message) message->sender_pid = sender->pid;
+  return message;
 }
 
 }  // namespace
@@ -114,6 +118,7 @@ WindowBus::WindowBus(std::string folder) : registry_(std::move(folder)) {}
 
 WindowBus::~WindowBus() {
   if (send_fd_ >= 0) ::close(send_fd_);
+  if (try_fd_ >= 0) ::close(try_fd_);
 }
 
 std::unique_ptr<BusWindow> WindowBus::Register(std::string_view title,
@@ -175,6 +180,22 @@ bool WindowBus::PostMessage(WindowId to, uint32_t message, uint64_t wparam, int6
                reinterpret_cast<sockaddr*>(&address), sizeof address);
   } while (n < 0 && errno == EINTR);
   return n == static_cast<ssize_t>(sizeof datagram);
+}
+
+WindowBus::PostResult WindowBus::TryPostMessage(WindowId to, uint32_t message, uint64_t wparam,
+                                                int64_t lparam) {
+  sockaddr_un address;
+  if (to == 0 || !SocketAddress(registry_.SocketPath(to), address)) return PostResult::kGone;
+  if (try_fd_ < 0) try_fd_ = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  unsigned char datagram[kDatagramSize];
+  EncodeMessage({message, wparam, lparam}, datagram);
+  ssize_t n;
+  do {
+    n = sendto(try_fd_, datagram, sizeof datagram, MSG_NOSIGNAL | MSG_DONTWAIT,
+               reinterpret_cast<sockaddr*>(&address), sizeof address);
+  } while (n < 0 && errno == EINTR);
+  if (n == static_cast<ssize_t>(sizeof datagram)) return PostResult::kSent;
+  return n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) ? PostResult::kBusy : PostResult::kGone;
 }
 
 bool WindowBus::BringToTop(WindowId id) {

@@ -65,12 +65,17 @@ class WindowBus {
 
   // False when the window is gone or does not take the message in time.
   bool PostMessage(WindowId to, uint32_t message, uint64_t wparam = 0, int64_t lparam = 0);
+  // As PostMessage, but never waits: kBusy while the receiver's queue is
+  // full, so a burst can go on later without holding up the sender.
+  enum class PostResult { kSent, kBusy, kGone };
+  PostResult TryPostMessage(WindowId to, uint32_t message, uint64_t wparam = 0, int64_t lparam = 0);
   // Puts the window first in the window order and asks it to show itself on top.
   bool BringToTop(WindowId id);
 
  private:
   WindowRegistry registry_;
   int send_fd_ = -1;
+  int try_fd_ = -1;
 };
 
 }  // namespace platform

@@ -16,7 +16,12 @@ struct WindowMessage {
   uint32_t message = 0;
   uint64_t wparam = 0;
   int64_t lparam = 0;
-  bool operator==(const WindowMessage&) const = default;
+  // The posting process, as the kernel vouches for it on receipt; not part
+  // of the datagram. A talker answers the editor that sent the text by it.
+  pid_t sender_pid = 0;
+  bool operator==(const WindowMessage& other) const {
+    return message == other.message && wparam == other.wparam && lparam == other.lparam;
+  }
 };
 
 inline constexpr uint32_t kCloseMessage = 0x0010;  // WM_CLOSE

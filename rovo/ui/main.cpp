@@ -23,6 +23,7 @@
 #include "rovo/ui/qt_translations.h"
 #include "rovo/ui/settings/settings_menu.h"
 #include "rovo/ui/shorttext/short_text_windows.h"
+#include "rovo/ui/speech/frame_speech.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ int RunEditor(QApplication& app, rovo::ui::EditorFrame& frame) {
   rovo::ui::CatchEndSignals(
       [&frame] { rovo::KeepUnsavedWork(frame.file_path(), frame.document(), frame.catalog()); });
   rovo::ui::WindowLife life(frame, files.commands(), files.window());
+  rovo::ui::FrameSpeech speech(frame);
   frame.show();
   const int result = app.exec();
   frame.commands().SetMenuCommands(nullptr);

@@ -91,6 +91,15 @@ class OptionStore {
   void SetWriteOutAllPages(int v) { Set(95, v); }
   int DeleteAllPages() const { return Get(94); }
   void SetDeleteAllPages(int v) { Set(93, v); }
+  // Speech settings of our own: spoken position reports (0 off), the
+  // talker's speed (1..9, 0 is the usual 5), how the caret cell is read
+  // (0 kana, 1 dot numbers, 2 kana then dots).
+  int PositionReports() const { return Get(118); }
+  void SetPositionReports(int v) { Set(117, v); }
+  int TalkerSpeed() const { return Get(120) == 0 ? 5 : Get(120); }
+  void SetTalkerSpeed(int v) { Set(119, v); }
+  int CaretReading() const { return Get(122); }
+  void SetCaretReading(int v) { Set(121, v); }
   int ListLength() const { return Get(28); }
   int EntryWidth() const { return Get(27); }
 

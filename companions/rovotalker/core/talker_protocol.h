@@ -1,0 +1,43 @@
+// What the talker and the editor say to each other over the window bus.
+// The talker's window carries the title "無題 - RovoTalker"; editors find
+// it by that title.
+//
+//  message  direction         wParam                       lParam
+//  0x414    editor → talker   0 a text of one character;   the character's Shift-JIS
+//                             1 first, 2 middle, 3 last     bytes: first × 256 + second
+//                             character of a longer text    (a one-byte character: itself)
+//  0x415    talker → editor   0: the text has been spoken  0
+//  0x416    editor → talker   0: stop speaking at once     0
+//  0x417    editor → talker   the speed 1..9 (5 the usual) 0
+//
+// 0x417 is ours: it sets the speed of every later text and stays until the
+// next 0x417; the talker starts at the speed given by its "--speed" option. The talker answers
+// 0x415 to the editor window of the process that posted the text's last character; a text stopped
+// by 0x416 or cut off by a newer text gets no answer.
+#pragma once
+
+#include <cstdint>
+
+namespace talker {
+
+inline constexpr uint32_t kTextMessage = 0x414;
+inline constexpr uint32_t kSpokenMessage = 0x415;
+inline constexpr uint32_t kStopMessage = 0x416;
+inline constexpr uint32_t kSpeedMessage = 0x417;
+
+inline constexpr uint64_t kWholeText = 0;
+inline constexpr uint64_t kFirstCharacter = 1;
+inline constexpr uint64_t kMiddleCharacter = 2;
+inline constexpr uint64_t kLastCharacter = 3;
+
+inline constexpr int kSlowestSpeed = 1;
+inline constexpr int kUsualSpeed = 5;
+inline constexpr int kFastestSpeed = 9;
+
+// Shift-JIS of "無題 - RovoTalker".
+inline constexpr char kTalkerTitle[] = "\x96\xb3\x91\xe8 - RovoTalker";
+inline constexpr char kTalkerClass[] = "RovoTalker";
+// The class the editor windows register on the bus.
+inline constexpr char kEditorClass[] = "AfxFrameOrView42sd";
+
+}  // namespace talker

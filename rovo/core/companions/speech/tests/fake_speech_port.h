@@ -1,0 +1,50 @@
+// A talker and a speaker that only listen: the talker puts the characters
+// of each text back together, as the real one does, so tests compare texts.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "companions/rovotalker/core/talker_protocol.h"
+#include "platform/codec.h"
+#include "rovo/core/companions/speech/speak_text.h"
+#include "rovo/core/companions/speech/speech_port.h"
+
+namespace rovo::speech {
+
+class FakeSpeechPort : public SpeechPort {
+ public:
+  void PostToTalker(uint32_t message, uint64_t wparam, int64_t lparam) override {
+    if (!talker_present) return;
+    posted.push_back({message, wparam, lparam});
+    if (message == talker::kStopMessage) ++stops;
+    if (message != talker::kTextMessage) return;
+    if (wparam == talker::kWholeText || wparam == talker::kFirstCharacter) collecting.clear();
+    if (lparam > 0xFF) collecting += static_cast<char>(lparam >> 8);
+    collecting += static_cast<char>(lparam & 0xFF);
+    if (wparam == talker::kWholeText || wparam == talker::kLastCharacter) {
+      texts.push_back(platform::SjisToUtf8(collecting));
+    }
+  }
+  bool TalkerPresent() override { return talker_present; }
+  void StartSpeaker(const std::string& text) override {
+    texts.push_back(text);
+    speaker_running = true;
+  }
+  bool SpeakerRunning() override { return speaker_running; }
+  void StopSpeaker() override {
+    speaker_running = false;
+    ++stops;
+  }
+
+  bool talker_present = true;
+  bool speaker_running = false;
+  int stops = 0;
+  std::vector<TalkerMessage> posted;
+  std::vector<std::string> texts;  // UTF-8, each as it was complete
+
+ private:
+  std::string collecting;
+};
+
+}  // namespace rovo::speech

@@ -1,0 +1,227 @@
+#include "rovo/ui/speech/frame_speech.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+
+#include <filesystem>
+
+#include "companions/rovotalker/core/talker_protocol.h"
+#include "platform/spawn.h"
+#include "rovo/core/commands/command_context.h"
+#include "rovo/core/editing/caret_jumps.h"
+#include "rovo/core/screen/main_menu.h"
+#include "rovo/core/settings/program_paths.h"
+#include "rovo/core/window/shared_window_list.h"
+#include "rovo/ui/editor/editor_frame.h"
+#include "rovo/ui/editor/frame_commands.h"
+
+namespace rovo::ui {
+namespace {
+
+constexpr int kTalkerDevice = 1;
+constexpr int kSpeakerDevice = 2;
+constexpr int kTickMs = 50;
+
+constexpr int kPositionReportsItem = 40092;
+constexpr int kFirstSpeedItem = 40095;  // ..40103: speeds 1..9
+constexpr int kFirstCaretReadingItem = 40105;
+// The caret reading setting of each of 40105 "点読み", 40106 "かな点読み",
+// 40107 "かな読み".
+constexpr speech::CaretReading kCaretReadingOfItem[] = {
+    speech::CaretReading::kDots, speech::CaretReading::kKanaThenDots, speech::CaretReading::kKana};
+
+}  // namespace
+
+FrameSpeech::FrameSpeech(EditorFrame& frame) : frame_(frame) {
+  port_ = std::make_unique<speech::BusSpeechPort>(bus_, frame.options().SpeakerCommand());
+  reader_ = std::make_unique<speech::SpeechReader>(frame.document(), frame.translator(), *port_);
+  reader_->SetReadingEndHandler([this] { ShowReadingEnd(); });
+  ticker_.setInterval(kTickMs);
+  connect(&ticker_, &QTimer::timeout, this, [this] {
+    port_->Flush();
+    reader_->Tick();
+    if (!reader_->Reading() && !port_->Waiting()) ticker_.stop();
+  });
+
+  menu_enabled_ = StartSpeechProgram();
+  QAction* speech_menu = frame.menuBar()->actions().value(screen::kSpeechMenuPosition);
+  if (speech_menu) speech_menu->setEnabled(menu_enabled_);
+  if (!menu_enabled_) return;
+  ServeMenu();
+  frame.SetMessageHandler(talker::kSpokenMessage, [this](const platform::WindowMessage& m) {
+    if (m.wparam == 0) reader_->PieceSpoken();
+  });
+  frame.commands().SetCommandObserver([this](int number) { ReportAfter(number); });
+  frame.client().installEventFilter(this);
+  frame.installEventFilter(this);
+}
+
+FrameSpeech::~FrameSpeech() {
+  frame_.SetMessageHandler(talker::kSpokenMessage, nullptr);
+  if (menu_enabled_) frame_.commands().SetCommandObserver(nullptr);
+  frame_.client().removeEventFilter(this);
+  frame_.removeEventFilter(this);
+  // The last editor asks the talker to close.
+  SharedWindowList windows;
+  if (windows.Open()) {
+    if (windows.WindowCount() <= 1) {
+      if (auto talker = bus_.FindWindow(std::nullopt, talker::kTalkerTitle)) {
+        bus_.PostMessage(*talker, platform::kCloseMessage);
+      }
+    }
+    windows.Close();
+  }
+}
+
+bool FrameSpeech::StartSpeechProgram() {
+  switch (frame_.options().SpeechDevice()) {
+    case kTalkerDevice: {
+      const std::string program = TalkerProgram();
+      if (!std::filesystem::exists(program)) return false;
+      if (!bus_.FindWindow(std::nullopt, talker::kTalkerTitle)) {
+        platform::SpawnProgram(program,
+                               {"--speed", std::to_string(frame_.options().TalkerSpeed())});
+      }
+      return true;
+    }
+    case kSpeakerDevice:
+      // The speaker starts anew for each text; with no text it has nothing
+      // to do, so only its presence is checked.
+      return port_->speaker().Available();
+    default:
+      return false;
+  }
+}
+
+void FrameSpeech::ServeMenu() {
+  using speech::ReadingMode;
+  speech::SpeechReader& r = *reader_;
+  const auto serve = [this](int id, std::function<void()> handler) {
+    frame_.SetCommandHandler(id, [this, handler = std::move(handler)] {
+      handler();
+      KeepTicking();
+    });
+  };
+  serve(40089, [&r] { r.ReadWord(); });
+  serve(40090, [this] { ReadWordAfter(WordRight); });
+  serve(40091, [this] { ReadWordAfter(WordLeft); });
+  serve(40079, [this, &r] {
+    r.ReadCaretCell(static_cast<speech::CaretReading>(frame_.options().CaretReading()));
+  });
+  serve(40082, [&r] { r.ReadLine(); });
+  serve(40080, [&r] { r.ReadLineToCaret(); });
+  serve(40081, [&r] { r.ReadLineFromCaret(); });
+  serve(40083, [this] { StartReading(ReadingMode::kFromFileStart); });
+  serve(40085, [this] { StartReading(ReadingMode::kToEnd); });
+  serve(40084, [this] { StartReading(ReadingMode::kAllData); });
+  serve(40087, [this] { StartReading(ReadingMode::kScreen); });
+
+  frame_.MenuAction(kPositionReportsItem)->setCheckable(true);
+  frame_.SetCommandHandler(kPositionReportsItem, [this] {
+    frame_.options().SetPositionReports(frame_.options().PositionReports() == 1 ? 0 : 1);
+    UpdateChecks();
+  });
+  for (int speed = 1; speed <= 9; ++speed) {
+    frame_.MenuAction(kFirstSpeedItem + speed - 1)->setCheckable(true);
+    frame_.SetCommandHandler(kFirstSpeedItem + speed - 1, [this, speed] { SetSpeed(speed); });
+  }
+  for (int i = 0; i < 3; ++i) {
+    frame_.MenuAction(kFirstCaretReadingItem + i)->setCheckable(true);
+    frame_.SetCommandHandler(kFirstCaretReadingItem + i, [this, i] {
+      SetCaretReading(static_cast<int>(kCaretReadingOfItem[i]));
+    });
+  }
+  UpdateChecks();
+}
+
+void FrameSpeech::UpdateChecks() {
+  OptionStore& options = frame_.options();
+  frame_.MenuAction(kPositionReportsItem)->setChecked(options.PositionReports() == 1);
+  for (int speed = 1; speed <= 9; ++speed) {
+    frame_.MenuAction(kFirstSpeedItem + speed - 1)->setChecked(options.TalkerSpeed() == speed);
+  }
+  for (int i = 0; i < 3; ++i) {
+    frame_.MenuAction(kFirstCaretReadingItem + i)
+        ->setChecked(options.CaretReading() == static_cast<int>(kCaretReadingOfItem[i]));
+  }
+}
+
+void FrameSpeech::SetSpeed(int speed) {
+  frame_.options().SetTalkerSpeed(speed);
+  port_->PostToTalker(talker::kSpeedMessage, static_cast<uint64_t>(speed), 0);
+  KeepTicking();
+  UpdateChecks();
+}
+
+void FrameSpeech::SetCaretReading(int how) {
+  frame_.options().SetCaretReading(how);
+  UpdateChecks();
+}
+
+void FrameSpeech::ReadWordAfter(void (*move)(BrailleDocument&)) {
+  commands::CommandContext context{frame_.document(), frame_.commands()};
+  const size_t top = frame_.document().GetTopLine();
+  move(frame_.document());
+  reader_->ReadWord();
+  commands::ShowCaretMove(context, top);
+  frame_.screen().UpdateTitle();
+}
+
+void FrameSpeech::StartReading(speech::ReadingMode mode) {
+  reader_->StartReading(mode);
+}
+
+void FrameSpeech::KeepTicking() {
+  if ((reader_->Reading() || port_->Waiting()) && !ticker_.isActive()) ticker_.start();
+}
+
+void FrameSpeech::ShowReadingEnd() {
+  screen::EditorScreen& screen = frame_.screen();
+  screen.UpdateScrollRange();
+  screen.SetThumbToTopLine();
+  screen.RedrawScreen();
+  screen.PlaceCaret();
+  screen.UpdateTitle();
+}
+
+void FrameSpeech::ReportAfter(int command) {
+  if (frame_.options().PositionReports() != 1) return;
+  const speech::ReportKind kind = speech::ReportOfCommand(command);
+  if (kind == speech::ReportKind::kNone) return;
+  const speech::CommandSnapshot before = speech::Snapshot(frame_.document());
+  // The command runs after this; its result is there when the loop is back.
+  QTimer::singleShot(0, this, [this, kind, before] { SayReport(kind, before); });
+}
+
+void FrameSpeech::SayReport(speech::ReportKind kind, speech::CommandSnapshot before) {
+  if (QApplication::activeModalWidget()) {
+    // The command's dialog is still open: its result comes when it closes.
+    QTimer::singleShot(100, this, [this, kind, before] { SayReport(kind, before); });
+    return;
+  }
+  const std::u16string text =
+      speech::PositionReport(kind, before, frame_.document(), frame_.translator());
+  if (text.empty()) return;
+  reader_->SpeakText(text);
+  KeepTicking();
+}
+
+bool FrameSpeech::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Close && watched == &frame_) {
+    // The reading ends first; the close then asks about saving as always.
+    reader_->Abort();
+    return false;
+  }
+  if (event->type() != QEvent::KeyPress || watched != &frame_.client() || !reader_->Reading()) {
+    return false;
+  }
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (key->key() == Qt::Key_Escape) return reader_->EscapePressed();
+  if (key->key() == Qt::Key_Period && !key->isAutoRepeat()) return reader_->PeriodPressed();
+  reader_->OtherKeyPressed();
+  return false;
+}
+
+}  // namespace rovo::ui
