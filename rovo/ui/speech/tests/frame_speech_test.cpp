@@ -21,6 +21,7 @@
 #include "rovo/core/settings/program_paths.h"
 #include "rovo/ui/editor/editor_frame.h"
 #include "rovo/ui/editor/frame_commands.h"
+#include "rovo/ui/editor/window_life.h"
 #include "rovo/ui/files/cmdfile_ui_frame.h"
 #include "tests/support/sandbox.h"
 
@@ -80,6 +81,7 @@ class FrameSpeechTest : public ::testing::Test {
     frame->options().SetPageLineProcessing(0);
     frame->options().SetScreenRows(3);
     files = std::make_unique<FrameFileCommands>(*frame, "-N");
+    life = std::make_unique<WindowLife>(*frame, files->commands(), files->window());
     speech = std::make_unique<FrameSpeech>(*frame);
     frame->resize(800, 500);
     frame->show();
@@ -93,6 +95,7 @@ class FrameSpeechTest : public ::testing::Test {
   }
   ~FrameSpeechTest() override {
     speech.reset();
+    life.reset();
     files.reset();
     frame.reset();
   }
@@ -129,6 +132,7 @@ class FrameSpeechTest : public ::testing::Test {
   std::unique_ptr<StandInTalker> talker;
   std::unique_ptr<EditorFrame> frame;
   std::unique_ptr<FrameFileCommands> files;
+  std::unique_ptr<WindowLife> life;
   std::unique_ptr<FrameSpeech> speech;
 };
 
