@@ -1,11 +1,9 @@
 #include "companions/rorerev/ui/pdf_output.h"
 
-#include <QFile>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-
-#include <cstdio>
+#include <QSaveFile>
 
 #include "companions/rorerev/core/page_geometry.h"
 
@@ -15,11 +13,15 @@ bool WritePdf(const BrailleBook& book, PageRange range, double dot_diameter_mm,
               const std::string& path, std::string& reason,
               const std::function<bool(size_t, size_t)>& progress) {
   range = ClampRange(book, range);
-  const QString file = QString::fromStdString(path);
-  // Drawn into a new file first: a failed or cancelled run leaves any old PDF whole.
-  const QString partial = file + QStringLiteral(".part");
+  // A new file of an unguessable name, put in place only when complete: a
+  // failed or cancelled run leaves any old PDF whole and nothing half-written.
+  QSaveFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::WriteOnly)) {
+    reason = "PDF ファイルを作れません: " + path;
+    return false;
+  }
   {
-    QPdfWriter writer(partial);
+    QPdfWriter writer(&file);
     const PaperSize paper = PaperFor(book);
     writer.setPageSize(QPageSize(QSizeF(paper.width_mm, paper.height_mm), QPageSize::Millimeter));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
@@ -44,15 +46,14 @@ bool WritePdf(const BrailleBook& book, PageRange range, double dot_diameter_mm,
       }
       if (progress && !progress(p - range.from + 1, total)) {
         painter.end();
-        QFile::remove(partial);
+        file.cancelWriting();
         reason = "中止しました";
         return false;
       }
     }
     painter.end();
   }
-  if (std::rename(partial.toStdString().c_str(), path.c_str()) != 0) {
-    QFile::remove(partial);
+  if (!file.commit()) {
     reason = "PDF ファイルを書けません: " + path;
     return false;
   }

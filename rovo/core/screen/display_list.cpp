@@ -27,7 +27,7 @@ uint8_t DotsOfCellChar(char16_t ch) {
   if (ch < 0xFF01 || ch > 0xFF5E) return 0;
   unsigned cell = 0x21 + (ch - 0xFF01);
   if (cell >= 0x60) cell -= 0x20;
-  return kDots.dots[cell - 0x20];
+  return DotsOfCell(static_cast<unsigned char>(cell));
 }
 
 uint8_t DotsOfCell(unsigned char cell) {
