@@ -20,6 +20,10 @@ inline constexpr const char* kTempMark = ".new";
 bool PutFileAt(int dir_fd, const std::string& name, const std::string& bytes);
 // Reads the file `name` of the folder `dir_fd`, not through a link.
 bool ReadFileAt(int dir_fd, const std::string& name, std::string& bytes);
+// Opens the regular file `name` of the folder `dir_fd` for reading and
+// writing, never through a link; a missing one is made (mode 0600) only as a
+// new file. -1 when neither works.
+int OpenOrMakeFileAt(int dir_fd, const std::string& name);
 
 // The temporary name this process writes `name` under.
 std::string TempFileName(const std::string& name);

@@ -190,4 +190,13 @@ int RuntimeFolderFd() {
   return pinned.fd;
 }
 
+int OpenFolderFd(const std::string& folder) {
+  if (!folder.empty() && folder == RuntimeFolder()) {
+    Pinned& pinned = PinnedFolder();
+    std::lock_guard<std::mutex> lock(pinned.mutex);
+    if (pinned.fd >= 0 && pinned.path == folder) return ::fcntl(pinned.fd, F_DUPFD_CLOEXEC, 0);
+  }
+  return ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
 }  // namespace platform

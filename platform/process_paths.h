@@ -23,6 +23,10 @@ std::string RuntimeFolder();
 // The descriptor of the folder RuntimeFolder() last returned (kept open for
 // the process), for file operations relative to it; -1 when there is none.
 int RuntimeFolderFd();
+// A descriptor (the caller's to close) for file operations inside `folder`:
+// the verified runtime folder's own when `folder` is RuntimeFolder(), else
+// `folder` opened as a folder. -1 when it cannot be opened.
+int OpenFolderFd(const std::string& folder);
 
 // Opens (making it with mode 0700 when missing) the folder `name` inside the
 // folder `parent_fd` without following a link, and returns its descriptor

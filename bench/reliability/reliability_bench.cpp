@@ -135,6 +135,6 @@ BENCHMARK(BM_TypeInto32CellLine)->UseRealTime();
 int main(int argc, char** argv) {
   return rovo::bench::RunWithRatios(
       argc, argv,
-      {{"BM_PushAndPopGroupOf100000Lines", "BM_WriteAndReadLinesBuffered", 3.0},
-       {"BM_TypeInto5000CellLine", "BM_TypeInto32CellLine", 2.0}});
+      {{"BM_PushAndPopGroupOf100000Lines/real_time", "BM_WriteAndReadLinesBuffered/real_time", 3.0},
+       {"BM_TypeInto5000CellLine/real_time", "BM_TypeInto32CellLine/real_time", 2.0}});
 }

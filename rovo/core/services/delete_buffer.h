@@ -6,30 +6,26 @@
 #include <string>
 #include <vector>
 
-#include "platform/profile_file.h"
 #include "rovo/core/services/buffer_files.h"
+#include "rovo/core/services/delete_buffer_file.h"
 
 namespace rovo {
 
 class DeleteBuffer {
  public:
   explicit DeleteBuffer(const std::string& folder = BufferFolder())
-      : file_(folder + kDeleteBufferFile) {}
+      : file_(folder, kDeleteBufferFile) {}
 
-  void PushLineGroup(const std::vector<std::string>& lines);
+  void PushLineGroup(const std::vector<std::string>& lines) { file_.Push(lines); }
   // The last group in the order it was pushed; nothing when there is none.
-  std::optional<std::vector<std::string>> PopLineGroup();
-  int GroupCount();
-  int LineCount();
+  std::optional<std::vector<std::string>> PopLineGroup() { return file_.Pop(); }
+  int GroupCount() { return file_.Counts().first; }
+  int LineCount() { return file_.Counts().second; }
   bool IsEmpty() { return GroupCount() == 0; }
   void Delete() { file_.Remove(); }
 
  private:
-  // The fewest bytes an entry takes in the file ("0=\r\n" and more).
-  static constexpr size_t kMinEntryBytes = 4;
-  int CountBound();
-
-  platform::ProfileFile file_;
+  DeleteBufferFile file_;
 };
 
 }  // namespace rovo

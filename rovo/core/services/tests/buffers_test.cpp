@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <optional>
 #include <sstream>
 
 #include "platform/codec.h"
+#include "platform/profile_file.h"
 #include "rovo/core/services/copy_buffer.h"
 #include "rovo/core/services/delete_buffer.h"
 #include "rovo/core/services/undo_buffer.h"
@@ -131,15 +135,62 @@ TEST_F(BufferTest, DeleteBufferGivesGroupsBackLastFirst) {
   EXPECT_FALSE(buffer.PopLineGroup());
   EXPECT_EQ(buffer.LineCount(), 0);
   EXPECT_EQ(buffer.GroupCount(), 0);
+  // Many groups outgrow the room the file first keeps for their sizes.
+  for (int g = 0; g < 70; ++g) buffer.PushLineGroup(Lines(g % 3, std::to_string(g)));
+  EXPECT_EQ(buffer.GroupCount(), 70);
+  for (int g = 70; g-- > 0;) EXPECT_EQ(buffer.PopLineGroup(), Lines(g % 3, std::to_string(g)));
+  EXPECT_TRUE(buffer.IsEmpty());
 }
 
-TEST_F(BufferTest, PoppingLowersOnlyTheCounts) {
+// Every editor process reads the buffer as the profile file it is; a pop
+// lowers the counts only, the lines stay until a push writes over them.
+TEST_F(BufferTest, TheDeleteBufferIsAPlainProfileFile) {
   DeleteBuffer buffer;
-  buffer.PushLineGroup({"A", "B"});
+  buffer.PushLineGroup({"A", " B "});
+  buffer.PushLineGroup({"C"});
   buffer.PopLineGroup();
-  EXPECT_EQ(FileText(kDeleteBufferFile),
-            "[削除行頁]\r\n0=\"A\"\r\n1=\"B\"\r\nCount=0\r\n"
-            "[削除行頁数]\r\n0=2\r\nCount=0\r\n");
+  platform::ProfileFile file(folder_ + kDeleteBufferFile);
+  const std::string lines = platform::Utf8ToSjis("削除行頁");
+  const std::string groups = platform::Utf8ToSjis("削除行頁数");
+  EXPECT_EQ(file.ReadInt(lines, "Count"), 2);
+  EXPECT_EQ(file.ReadStrings(lines, {"0", "1", "2"}), (Lines{"A", " B ", "C"}));
+  EXPECT_EQ(file.ReadInt(groups, "Count"), 1);
+  EXPECT_EQ(file.ReadInt(groups, "0"), 2);
+  // And a group another process wrote through a plain profile writer is popped.
+  file.WriteStrings(lines, {{"2", "\"D\""}, {"Count", "3"}});
+  file.WriteStrings(groups, {{"1", "1"}, {"Count", "2"}});
+  EXPECT_EQ(buffer.PopLineGroup(), Lines{"D"});
+  EXPECT_EQ(buffer.PopLineGroup(), (Lines{"A", " B "}));
+}
+
+// A push or pop killed at any moment leaves the buffer as it was before or
+// after it, and the next push and pop work.
+TEST_F(BufferTest, AKilledWriterLeavesTheDeleteBufferWhole) {
+  Lines big;
+  for (int i = 0; i < 3000; ++i) big.push_back("L" + std::to_string(i));
+  DeleteBuffer buffer;
+  buffer.PushLineGroup({"A"});
+  for (int round = 0; round < 25; ++round) {
+    SCOPED_TRACE(round);
+    pid_t child = fork();
+    if (child == 0) {
+      for (;;) {
+        buffer.PushLineGroup(big);
+        buffer.PopLineGroup();
+      }
+    }
+    usleep(static_cast<useconds_t>(1000 + (round * 7919) % 20000));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    auto top = buffer.PopLineGroup();
+    if (top && top->size() == big.size()) {
+      EXPECT_EQ(*top, big);
+      top = buffer.PopLineGroup();
+    }
+    EXPECT_EQ(top, Lines{"A"});
+    EXPECT_TRUE(buffer.IsEmpty());
+    buffer.PushLineGroup({"A"});
+  }
 }
 
 // The file is outside input and outlives the session: a crafted or damaged
