@@ -12,6 +12,7 @@
 #include "rovo/core/window/window_life.h"
 #include "rovo/ui/book/book_commands.h"
 #include "rovo/ui/companions/companion_menus.h"
+#include "rovo/ui/companions/input_support_ui.h"
 #include "rovo/ui/companions/symbol_panel_menu.h"
 #include "rovo/ui/editor/editor_frame.h"
 #include "rovo/ui/editor/frame_commands.h"
@@ -46,6 +47,7 @@ int RunEditor(QApplication& app, rovo::ui::EditorFrame& frame) {
       [&frame] { rovo::KeepUnsavedWork(frame.file_path(), frame.document(), frame.catalog()); });
   rovo::ui::WindowLife life(frame, files.commands(), files.window());
   rovo::ui::FrameSpeech speech(frame);
+  rovo::ui::FrameInputSupport input_support(frame);
   frame.show();
   const int result = app.exec();
   frame.commands().SetMenuCommands(nullptr);

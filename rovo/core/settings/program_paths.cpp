@@ -65,8 +65,10 @@ std::string TalkerProgram() {
   return ProgramFolder() + "rovotalker";
 }
 
+// The phrase window saves the word file, and the program folder of an
+// installed editor is not writable: it lives with the user's settings.
 std::string InputSupportWordFile() {
-  return ProgramFolder() + "Rovo.wrd";
+  return platform::ConfigFolder() + "Rovo.wrd";
 }
 
 std::string ReplaceExtension(const std::string& path, const std::string& extension) {

@@ -21,7 +21,7 @@ std::string TitleStem();             // "ろーぼ V1.04"
 std::string HelpFolder();            // <prefix>/share/rovo/help/
 std::string DefaultDataFolder();     // ~/VkaData/
 std::string TalkerProgram();         // program folder + "rovotalker"
-std::string InputSupportWordFile();  // program folder + "Rovo.wrd"
+std::string InputSupportWordFile();  // configuration folder + "Rovo.wrd"
 
 // Path functions; each returns a new string.
 std::string ReplaceExtension(const std::string& path, const std::string& extension);

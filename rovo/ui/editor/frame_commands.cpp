@@ -109,7 +109,9 @@ keys::PlainKeyContext FrameCommands::PlainContext() const {
 
 void FrameCommands::RunCommand(int number) {
   if (observer_) observer_(number);
+  if (filter_ && filter_(number)) return;
   commands::RunCommand(number, context_);
+  if (after_input_) after_input_(number);
 }
 
 bool FrameCommands::IsExtraChordKey(unsigned key) const {
@@ -171,6 +173,7 @@ void FrameCommands::TypeCharacter(unsigned char c) {
     ErasePending(before);
   }
   EchoPending();
+  if (after_input_) after_input_(0);
 }
 
 void FrameCommands::TypeIntoEntry(unsigned char c) {

@@ -34,6 +34,10 @@ class FrameCommands : public keys::DispatchHost, public commands::CommandTarget 
   void SetMenuCommands(std::function<bool(int)> run) { menu_commands_ = std::move(run); }
   // Told of every command number the keys run, before it runs.
   void SetCommandObserver(std::function<void(int)> observer) { observer_ = std::move(observer); }
+  // Asked before each command the keys run; true when it took the command.
+  void SetCommandFilter(std::function<bool(int)> filter) { filter_ = std::move(filter); }
+  // Told after each command the keys ran and each character typed (0).
+  void SetAfterInput(std::function<void(int)> after) { after_input_ = std::move(after); }
   // The short texts that keys typed with NONCONVERT held recall.
   void SetShortTextLookup(ShortTextLookup lookup) { short_texts_ = std::move(lookup); }
   // After the settings dialog: the user layout's keys may have changed.
@@ -99,6 +103,8 @@ class FrameCommands : public keys::DispatchHost, public commands::CommandTarget 
   std::string pending_;
   std::function<bool(int)> menu_commands_;
   std::function<void(int)> observer_;
+  std::function<bool(int)> filter_;
+  std::function<void(int)> after_input_;
   ShortTextLookup short_texts_;
 };
 

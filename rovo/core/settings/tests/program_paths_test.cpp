@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/process_paths.h"
+
 namespace rovo {
 namespace {
 
@@ -40,7 +42,7 @@ TEST(FixedNames, DerivedFromTheProgramFolder) {
   EXPECT_EQ(TitleStem(), "ろーぼ V1.04");
   EXPECT_EQ(HelpFolder(), "/opt/rovo/share/rovo/help/");
   EXPECT_EQ(TalkerProgram(), "/opt/rovo/bin/rovotalker");
-  EXPECT_EQ(InputSupportWordFile(), "/opt/rovo/bin/Rovo.wrd");
+  EXPECT_EQ(InputSupportWordFile(), platform::ConfigFolder() + "Rovo.wrd");
   EXPECT_EQ(DefaultDataFolder().substr(DefaultDataFolder().size() - 9), "/VkaData/");
 }
 
