@@ -100,6 +100,7 @@ void TypeIntoLine(benchmark::State& state, size_t width) {
   std::string long_line;
   for (size_t i = 0; i < width; ++i) long_line += (i % 7 == 6) ? ' ' : 'A';
   size_t peak = 0;
+  size_t kept = 0;  // what the document holds more after the keystroke
   for (auto _ : state) {
     state.PauseTiming();
     auto document = std::make_unique<rovo::BrailleDocument>(options);
@@ -114,10 +115,12 @@ void TypeIntoLine(benchmark::State& state, size_t width) {
     benchmark::DoNotOptimize(rovo::InsertTyped(*document, "A", "A"));
     state.PauseTiming();
     peak = std::max(peak, g_peak.load() - before);
+    kept = std::max(kept, g_live.load() - std::min(before, g_live.load()));
     document.reset();
     state.ResumeTiming();
   }
   state.counters["peak_bytes"] = static_cast<double>(peak);
+  state.counters["kept_bytes"] = static_cast<double>(kept);
 }
 
 void BM_TypeInto5000CellLine(benchmark::State& state) {

@@ -11,11 +11,16 @@ struct Placement {
   bool wrapped = false;
   bool whole_screen = false;
   size_t lines_changed = 1;
+  std::optional<unsigned> next_column;  // wrapped only
 };
 
+std::optional<unsigned> ColumnAfterWrap(const std::string& text, size_t cpl, unsigned column,
+                                        bool next_is_page_line);
+
 // Stores the grown caret line: trimmed when its text still fits, cut on a
-// page line, wrapped into the paragraph on a body line.
-Placement StoreLine(BrailleDocument& document, size_t line, std::string& text) {
+// page line, wrapped into the paragraph on a body line (the text handed on,
+// not copied: a line may be very long).
+Placement StoreLine(BrailleDocument& document, size_t line, std::string text, unsigned column) {
   DocumentLayout layout = document.Layout();
   size_t cpl = layout.cells_per_line;
   size_t end = TextEnd(text);
@@ -26,7 +31,9 @@ Placement StoreLine(BrailleDocument& document, size_t line, std::string& text) {
     document.PutLine(line, text.size() > cpl ? text.substr(0, cpl) : text, PutHow::kReplace);
     return placement;
   }
-  FlowOutcome flow = WrapBody(document, *body, text);
+  placement.next_column =
+      ColumnAfterWrap(text, cpl, column, document.IsPageLineRow(document.CursorRow() + 1));
+  FlowOutcome flow = WrapBody(document, *body, std::move(text));
   placement.wrapped = true;
   placement.whole_screen = flow.whole_screen;
   placement.lines_changed = flow.lines_changed;
@@ -69,14 +76,13 @@ std::optional<unsigned> ColumnAfterWrap(const std::string& text, size_t cpl, uns
 
 EditResult FinishTyping(BrailleDocument& document, std::string text, unsigned column) {
   size_t line = document.CaretLine();
-  Placement placement = StoreLine(document, line, text);
+  Placement placement = StoreLine(document, line, std::move(text), column);
   DocumentLayout layout = document.Layout();
   size_t cpl = layout.cells_per_line;
   EditResult result{true, static_cast<unsigned>(placement.lines_changed), 0};
   std::optional<unsigned> next_column;
   if (placement.wrapped) {
-    next_column =
-        ColumnAfterWrap(text, cpl, column, document.IsPageLineRow(document.CursorRow() + 1));
+    next_column = placement.next_column;
   } else if (column > cpl) {
     next_column = 0;
   }
@@ -110,6 +116,7 @@ EditResult InsertTyped(BrailleDocument& document, const std::string& source,
     size_t overwritten = document.InsertMode() == 1 ? 0 : cells.size();
     built = {SpliceCells(line, column, cells, overwritten), 0};
   }
+  std::string().swap(line);  // the copy read out is not kept through the wrap
   unsigned advanced = column + static_cast<unsigned>(cells.size()) + built.added;
   return FinishTyping(document, std::move(built.line), advanced);
 }
@@ -127,6 +134,7 @@ EditResult InsertChord(BrailleDocument& document, const std::string& cells) {
   line = PadTo(std::move(line), std::max<size_t>(document.Layout().cells_per_line, column));
   size_t overwritten = document.InsertMode() == 1 ? 0 : 1;
   std::string text = SpliceCells(line, column, cells, overwritten);
+  std::string().swap(line);
   return FinishTyping(document, std::move(text), column + static_cast<unsigned>(cells.size()));
 }
 
