@@ -288,9 +288,13 @@ void EditorScreen::RedrawInfoBand() {
   list.clip = band;
   AppendBandGround(band, list);
   const int mode = InfoBandEntryMode();
+  band_reading_.clear();
   if (IsStringEntry(mode)) {
     const std::string& entry = document_.CurrentCopyString();
-    AppendEntry(d, band, mode, entry, d.text_display ? Translate(entry) : std::u16string(), list);
+    const std::u16string translated = d.text_display ? Translate(entry) : std::u16string();
+    AppendEntry(d, band, mode, entry, translated, list);
+    band_reading_ = EntryLabel(mode) +
+                    (d.text_display ? ReadableScreenText(translated) : BraillePatterns(entry));
   } else {
     const unsigned row = document_.CursorRow();
     std::string line;
@@ -316,8 +320,10 @@ void EditorScreen::ShowInfoMessage(int code, int count) {
   DisplayList list = NewList(d);
   list.clip = geometry_.info_band;
   AppendBandGround(geometry_.info_band, list);
-  AppendMessage(geometry_.info_band, InfoMessageText(code, count), list);
+  const std::u16string text = InfoMessageText(code, count);
+  AppendMessage(geometry_.info_band, text, list);
   Draw(list);
+  band_reading_ = text.substr(std::min(text.find_first_not_of(u' '), text.size()));
 }
 
 void EditorScreen::ShowHit(unsigned length) {

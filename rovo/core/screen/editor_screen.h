@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "rovo/core/screen/accessible_text.h"
 #include "rovo/core/screen/display_list.h"
 #include "rovo/core/screen/function_keys.h"
 #include "rovo/core/screen/geometry.h"
@@ -103,6 +104,10 @@ class EditorScreen {
   int steady_cursor_x() const { return steady_.x; }
   int steady_cursor_y() const { return steady_.y; }
   ScrollHint scroll_hint() const { return hint_; }
+  // The caret line, the info band and the status as assistive tools read them.
+  AccessibleView Accessible();
+  // A braille display's routing key: the caret to `column` of its row.
+  void RouteCaret(unsigned column);
   // The text of function-key band 1 or 2 as last drawn.
   const std::u16string& band_text(int band) const { return band_texts_[band == 2 ? 1 : 0]; }
 
@@ -165,6 +170,8 @@ class EditorScreen {
   bool bands_drawn_ = false;
   std::u16string band_texts_[2];
   std::string title_;
+  // The info band's entry or message for readers; empty while it echoes.
+  std::u16string band_reading_;
   RowStates row_states_;
 };
 

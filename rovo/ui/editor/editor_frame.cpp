@@ -331,6 +331,7 @@ bool EditorFrame::eventFilter(QObject* watched, QEvent* event) {
     key_waiting_ = true;
     return true;
   }
+  if (watched == menuBar() && event->type() == QEvent::KeyRelease) LeaveMenuBarLater();
   return QMainWindow::eventFilter(watched, event);
 }
 

@@ -150,6 +150,7 @@ class EditorFrame : public QMainWindow {
   void UpdateFileMenu();
   void UpdateEditMenu();
   void UpdateEnabledItems();
+  void LeaveMenuBarLater();
   void ConnectScrollBar();
   void JoinWindowList();
   void CascadeOverOthers();

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
 #include <filesystem>
 
@@ -53,6 +54,7 @@ void EditorFrame::BuildMenus() {
     }
     // Every menu shows the state of the moment it opens.
     connect(qmenu, &QMenu::aboutToShow, this, [this] { RefreshMenus(); });
+    connect(qmenu, &QMenu::aboutToHide, this, [this] { LeaveMenuBarLater(); });
   }
   AddRecentFileItems(file_menu_);
   AddWindowItems(menuBar()->actions()[screen::kWindowMenuPosition]->menu());
@@ -154,6 +156,16 @@ void EditorFrame::FocusMenuBar() {
   if (menus.isEmpty()) return;
   menuBar()->setFocus(Qt::MenuBarFocusReason);
   menuBar()->setActiveAction(menus.front());
+}
+
+// The menu bar took the keyboard here, not through Qt's own Alt handling, so
+// Qt does not give it back when the menus close: a chosen item or the last
+// Escape would leave every later key in the menu bar.
+void EditorFrame::LeaveMenuBarLater() {
+  QTimer::singleShot(0, this, [this] {
+    if (menuBar()->hasFocus() && !menuBar()->activeAction())
+      client_->setFocus(Qt::MenuBarFocusReason);
+  });
 }
 
 QAction* EditorFrame::MenuAction(int id) const {

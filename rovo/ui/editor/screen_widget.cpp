@@ -7,6 +7,8 @@
 
 #include <cstring>
 
+#include "rovo/ui/editor/screen_accessible.h"
+
 namespace rovo::ui {
 
 ScreenWidget::ScreenWidget(DisplayListPainter& painter, QWidget* parent)
@@ -18,6 +20,16 @@ ScreenWidget::ScreenWidget(DisplayListPainter& painter, QWidget* parent)
       QApplication::cursorFlashTime() > 0 ? QApplication::cursorFlashTime() / 2 : 0;
   blink_.setInterval(interval > 0 ? interval : 530);
   QObject::connect(&blink_, &QTimer::timeout, this, [this] { BlinkCaret(); });
+  ScreenAccessible::Install();
+  accessible_change_.setSingleShot(true);
+  accessible_change_.setInterval(0);
+  QObject::connect(&accessible_change_, &QTimer::timeout, this,
+                   [this] { ScreenAccessible::Announce(this, announced_); });
+}
+
+void ScreenWidget::NoteAccessibleChange() {
+  // Qt passes events on only while a reader listens.
+  if (QAccessible::isActive() && !accessible_change_.isActive()) accessible_change_.start();
 }
 
 void ScreenWidget::EnsureImage() {
@@ -53,6 +65,7 @@ void ScreenWidget::Draw(const screen::DisplayList& list) {
   painter_.Paint(p, list);
   p.end();
   if (!painting_) update(painter_.Bounds(list));
+  NoteAccessibleChange();
 }
 
 void ScreenWidget::ScrollPixels(int top, int bottom, int dy) {
@@ -83,6 +96,7 @@ void ScreenWidget::SetCaret(std::optional<screen::PixelRect> box) {
   } else {
     blink_.stop();
   }
+  NoteAccessibleChange();
 }
 
 void ScreenWidget::BlinkCaret() {
@@ -93,6 +107,7 @@ void ScreenWidget::BlinkCaret() {
 
 void ScreenWidget::SetTitle(const std::string& title) {
   if (on_title) on_title(title);
+  NoteAccessibleChange();
 }
 
 void ScreenWidget::SetScrollRange(int maximum) {

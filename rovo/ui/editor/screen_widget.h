@@ -21,6 +21,7 @@ class ScreenWidget : public QWidget, public screen::ScreenSurface {
   ScreenWidget(DisplayListPainter& painter, QWidget* parent = nullptr);
 
   void SetScreen(screen::EditorScreen* screen) { screen_ = screen; }
+  screen::EditorScreen* screen() const { return screen_; }
   // What the widget shows (the caret excluded).
   const QImage& image() const { return image_; }
   // Lays out and draws as a paint would, without showing the window (tests,
@@ -57,6 +58,8 @@ class ScreenWidget : public QWidget, public screen::ScreenSurface {
  private:
   void EnsureImage();
   void BlinkCaret();
+  // A screen reader is told of a change once the drawing that made it ends.
+  void NoteAccessibleChange();
 
   DisplayListPainter& painter_;
   screen::EditorScreen* screen_ = nullptr;
@@ -67,6 +70,8 @@ class ScreenWidget : public QWidget, public screen::ScreenSurface {
   bool caret_on_ = false;
   QTimer blink_;
   int wheel_remainder_ = 0;
+  QTimer accessible_change_;
+  screen::AccessibleView announced_;
 };
 
 }  // namespace rovo::ui
