@@ -10,36 +10,10 @@
 #include <cstdio>
 
 #include "platform/folder_files.h"
-#include "platform/safe_file.h"
+#include "platform/process_paths.h"
 
 namespace platform {
 namespace {
-
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
-}
-
-// The buffers are scratch data of a session: a rename without fsync keeps
-// readers safe and keeps each write cheap.
-// The temporary name holds the writer's pid, so that one left by a crash is
-// known as such and removed; a new file is never opened through a link.
-bool ReplaceFile(const std::string& path, std::string_view bytes) {
-  std::string temp = TempFileName(path);
-  ::unlink(temp.c_str());  // left by a dead writer that had our pid
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  bool ok = WriteAll(fd, bytes);
-  ok = ::close(fd) == 0 && ok;
-  if (ok && std::rename(temp.c_str(), path.c_str()) == 0) return true;
-  ::unlink(temp.c_str());
-  return false;
-}
 
 int LeadingInt(std::string_view s) {
   long long value = 0;
@@ -60,36 +34,44 @@ ProfileFile::~ProfileFile() {
 }
 
 bool ProfileFile::Lock() {
-  if (lock_fd_ < 0) {
-    lock_fd_ = ::open((path_ + ".lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (lock_fd_ < 0) return false;
-  }
+  if (lock_fd_ < 0) lock_fd_ = OpenOrMakeFileAt(dir_fd_, name_ + ".lock");
+  if (lock_fd_ < 0) return false;
   while (flock(lock_fd_, LOCK_EX) != 0) {
     if (errno != EINTR) return false;
   }
   return true;
 }
 
+// The folder is opened once per batch (the verified runtime folder's own
+// descriptor for the buffers) and the lock, the file and its temporary are
+// reached through it, never through a link.
 void ProfileFile::Begin() {
   if (depth_++ > 0) return;
+  size_t slash = path_.rfind('/');
+  name_ = slash == std::string::npos ? path_ : path_.substr(slash + 1);
+  dir_fd_ = OpenFolderFd(slash == std::string::npos ? "" : path_.substr(0, slash + 1));
   Lock();  // without a lock file the file is still read and written, unguarded
   std::string bytes;
-  FileError ignored;
-  text_ = ReadWholeFile(path_, bytes, ignored) ? ProfileFileText(bytes) : ProfileFileText();
+  text_ = dir_fd_ >= 0 && ReadFileAt(dir_fd_, name_, bytes) ? ProfileFileText(bytes)
+                                                            : ProfileFileText();
   loaded_size_ = bytes.size();
   dirty_ = remove_ = false;
   write_ok_ = true;
 }
 
+// The buffers are scratch data of a session: a rename without fsync keeps
+// readers safe and keeps each write cheap.
 void ProfileFile::End() {
   if (--depth_ > 0) return;
   if (dirty_) {
-    write_ok_ = ReplaceFile(path_, text_.Serialize());
+    write_ok_ = dir_fd_ >= 0 && PutFileAt(dir_fd_, name_, text_.Serialize());
   } else if (remove_) {
-    write_ok_ = ::unlink(path_.c_str()) == 0 || errno == ENOENT;
+    write_ok_ = dir_fd_ >= 0 && (::unlinkat(dir_fd_, name_.c_str(), 0) == 0 || errno == ENOENT);
   }
   text_ = ProfileFileText();
   if (lock_fd_ >= 0) flock(lock_fd_, LOCK_UN);
+  if (dir_fd_ >= 0) ::close(dir_fd_);
+  dir_fd_ = -1;
 }
 
 std::string ProfileFile::ReadString(std::string_view section, std::string_view key,

@@ -63,6 +63,8 @@ class ProfileFile {
   bool Store();
 
   std::string path_;
+  std::string name_;
+  int dir_fd_ = -1;
   int lock_fd_ = -1;
   int depth_ = 0;
   ProfileFileText text_;

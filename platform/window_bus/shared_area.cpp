@@ -10,58 +10,71 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/folder_files.h"
 #include "platform/notices.h"
-#include "platform/safe_file.h"
+#include "platform/process_paths.h"
 
 namespace platform {
 namespace {
 
-int OpenLockFile(const std::string& path) {
-  return ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-}
-
 // The folder's secret part of the names of its areas: random, made once by
 // the first process and read by the others, so that no other user can
 // guess a name and make the area first.
-std::string FolderKey(const std::string& folder) {
-  const std::string path = folder + "area-key";
+std::string FolderKey(int dir_fd) {
+  const std::string name = "area-key";
   for (int attempt = 0; attempt < 3; ++attempt) {
     std::string key;
-    FileError ignored;
-    if (ReadWholeFile(path, key, ignored) && key.size() == 32) return key;
+    if (ReadFileAt(dir_fd, name, key) && key.size() == 32) return key;
     uint8_t random[16];
     if (getrandom(random, sizeof random, 0) != sizeof random) break;
     char hex[33];
     for (size_t i = 0; i < sizeof random; ++i) std::snprintf(hex + 2 * i, 3, "%02x", random[i]);
     // Written whole under another name, then linked: readers never see half.
-    std::string temp = path + ".new" + std::to_string(getpid());
-    ::unlink(temp.c_str());
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    std::string temp = TempFileName(name);
+    ::unlinkat(dir_fd, temp.c_str(), 0);
+    int fd =
+        ::openat(dir_fd, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) break;
     bool written = ::write(fd, hex, 32) == 32;
     ::close(fd);
-    if (written && ::link(temp.c_str(), path.c_str()) != 0 && errno != EEXIST) written = false;
-    ::unlink(temp.c_str());
+    if (written && ::linkat(dir_fd, temp.c_str(), dir_fd, name.c_str(), 0) != 0 &&
+        errno != EEXIST) {
+      written = false;
+    }
+    ::unlinkat(dir_fd, temp.c_str(), 0);
     if (!written) break;
   }
   return "";
 }
 
+std::string AreaName(const std::string& name, int dir_fd) {
+  std::string key = dir_fd >= 0 ? FolderKey(dir_fd) : "";
+  if (key.empty()) return "";
+  return "/rovo-" + std::to_string(getuid()) + "-" + key + "-" + name;
+}
+
 }  // namespace
 
 std::string SharedAreaName(const std::string& name, const std::string& folder) {
-  std::string key = FolderKey(folder);
-  if (key.empty()) return "";
-  return "/rovo-" + std::to_string(getuid()) + "-" + key + "-" + name;
+  int dir_fd = OpenFolderFd(folder);
+  std::string area = AreaName(name, dir_fd);
+  if (dir_fd >= 0) ::close(dir_fd);
+  return area;
 }
 
 bool SharedArea::Open(const std::string& name, size_t size, bool* first,
                       const std::string& folder) {
   Close();
-  shm_name_ = SharedAreaName(name, folder);
+  // The key and both lock files are reached through the one descriptor of
+  // the folder checked as ours, never through its path again.
+  int dir_fd = OpenFolderFd(folder);
+  shm_name_ = AreaName(name, dir_fd);
+  if (!shm_name_.empty()) {
+    lock_fd_ = OpenOrMakeFileAt(dir_fd, name + ".lock");
+    users_fd_ = OpenOrMakeFileAt(dir_fd, name + ".users");
+  }
+  if (dir_fd >= 0) ::close(dir_fd);
   if (shm_name_.empty()) return false;
-  lock_fd_ = OpenLockFile(folder + name + ".lock");
-  users_fd_ = OpenLockFile(folder + name + ".users");
   if (lock_fd_ < 0 || users_fd_ < 0) {
     Close();
     return false;
