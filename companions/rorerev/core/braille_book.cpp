@@ -1,7 +1,6 @@
 #include "companions/rorerev/core/braille_book.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 
 #include "platform/safe_file.h"
@@ -13,12 +12,12 @@ namespace rorerev {
 
 std::optional<BrailleBook> LoadBook(const std::string& path, unsigned lines_per_page,
                                     std::string& reason) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::string bytes;
+  platform::FileError error;
+  if (!platform::ReadWholeFile(path, bytes, error)) {
     reason = "ファイルを開けません: " + path;
     return std::nullopt;
   }
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   rovo::VkaBook vka;
   if (!rovo::ParseVkaBook(bytes, vka)) {
     reason = "点字のファイル（VKA）ではありません: " + path;
@@ -29,6 +28,7 @@ std::optional<BrailleBook> LoadBook(const std::string& path, unsigned lines_per_
   book.lines_per_page =
       lines_per_page >= 2 && lines_per_page <= 99 ? lines_per_page : vka.layout.lines_per_page;
   std::vector<std::string> lines = rovo::RawVkaLines(vka.body);
+  book.pages.reserve(lines.size() / book.lines_per_page + 1);
   for (size_t i = 0; i < lines.size(); i += book.lines_per_page) {
     BraillePage page;
     const size_t end = std::min(lines.size(), i + book.lines_per_page);

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 #include "companions/rorerev/core/page_geometry.h"
 
@@ -31,13 +32,31 @@ void PageView::paintEvent(QPaintEvent*) {
   painter.setBrush(Qt::white);
   painter.drawRect(QRectF(0, 0, paper.width_mm * scale, paper.height_mm * scale));
   if (page_ < 1 || page_ > book_.pages.size()) return;
+  const double radius = std::max(0.75 * scale, 1.0);
+  const QPixmap& image = DotImage(radius);
+  const double offset = image.width() / (2.0 * image.devicePixelRatio());
+  // A page holds thousands of dots: one drawn circle copied is far quicker
+  // than as many circles drawn.
+  for (const Dot& dot : DotsOfPage(book_.pages[page_ - 1])) {
+    painter.drawPixmap(QPointF(dot.x_mm * scale - offset, dot.y_mm * scale - offset), image);
+  }
+}
+
+const QPixmap& PageView::DotImage(double radius) {
+  const qreal ratio = devicePixelRatioF();
+  if (dot_radius_ == radius && dot_.devicePixelRatio() == ratio) return dot_;
+  const int size = static_cast<int>(std::ceil(2 * radius * ratio)) + 2;
+  dot_ = QPixmap(size, size);
+  dot_.fill(Qt::transparent);
+  QPainter painter(&dot_);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(Qt::NoPen);
   painter.setBrush(Qt::black);
-  const double radius = std::max(0.75 * scale, 1.0);
-  for (const Dot& dot : DotsOfPage(book_.pages[page_ - 1])) {
-    painter.drawEllipse(QPointF(dot.x_mm * scale, dot.y_mm * scale), radius, radius);
-  }
+  painter.drawEllipse(QPointF(size / 2.0, size / 2.0), radius * ratio, radius * ratio);
+  painter.end();
+  dot_.setDevicePixelRatio(ratio);
+  dot_radius_ = radius;
+  return dot_;
 }
 
 }  // namespace rorerev

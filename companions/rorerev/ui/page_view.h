@@ -2,6 +2,7 @@
 // and page numbers where the paper has them.
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
 #include "companions/rorerev/core/braille_book.h"
@@ -18,8 +19,13 @@ class PageView : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // One dot of the radius in pixels, drawn once and kept.
+  const QPixmap& DotImage(double radius);
+
   const BrailleBook& book_;
   size_t page_ = 1;
+  QPixmap dot_;
+  double dot_radius_ = 0;
 };
 
 }  // namespace rorerev

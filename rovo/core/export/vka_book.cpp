@@ -1,9 +1,12 @@
 #include "rovo/core/export/vka_book.h"
 
+#include <algorithm>
+
 namespace rovo {
 
 std::vector<std::string> RawVkaLines(std::string_view body) {
   std::vector<std::string> lines;
+  lines.reserve(static_cast<size_t>(std::count(body.begin(), body.end(), '\n')) + 1);
   size_t start = 0;
   while (start < body.size()) {
     size_t lf = body.find('\n', start);
