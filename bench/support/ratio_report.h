@@ -23,6 +23,7 @@ class CollectingReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
+      if (run.error_occurred) continue;  // a failed run measured nothing
       // With repetitions the median stands for the benchmark under its own name.
       if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
         times[run.run_name.str()] = run.GetAdjustedRealTime();

@@ -19,18 +19,31 @@ void ButtonClicked(EditorLink& editor, std::string_view button_name) {
   editor.BringEditorToTop();
 }
 
-void BusEditorLink::PostToEditor(uint32_t message, uint64_t wparam, int64_t lparam) {
+std::vector<platform::WindowId> BusEditorLink::FindEditors() {
+  const std::vector<platform::WindowInfo> windows = bus_.Windows();
+  std::vector<platform::WindowId> editors;
   for (const char* window_class : kEditorClasses) {
-    if (auto editor = bus_.FindWindow(window_class, std::nullopt)) {
-      bus_.PostMessage(*editor, message, wparam, lparam);
+    for (const platform::WindowInfo& info : windows) {
+      if (info.window_class == window_class) {
+        editors.push_back(info.id);
+        break;
+      }
     }
   }
+  return editors;
+}
+
+// The editors are looked up once a burst: reading the window list for each
+// of its messages made a symbol several times slower than typing it.
+void BusEditorLink::PostToEditor(uint32_t message, uint64_t wparam, int64_t lparam) {
+  if (message == kSaveMethodAndUseRomaji || !burst_editors_) burst_editors_ = FindEditors();
+  for (platform::WindowId editor : *burst_editors_)
+    bus_.PostMessage(editor, message, wparam, lparam);
+  if (message == kRestoreMethod) burst_editors_.reset();
 }
 
 void BusEditorLink::BringEditorToTop() {
-  for (const char* window_class : kEditorClasses) {
-    if (auto editor = bus_.FindWindow(window_class, std::nullopt)) bus_.BringToTop(*editor);
-  }
+  for (platform::WindowId editor : FindEditors()) bus_.BringToTop(editor);
 }
 
 }  // namespace rvkigou

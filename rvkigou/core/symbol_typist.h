@@ -6,10 +6,13 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
+
+#include "platform/window_bus/window_registry.h"
 
 namespace platform {
 class WindowBus;
-}
+}  // namespace platform
 
 namespace rvkigou {
 
@@ -51,7 +54,11 @@ class BusEditorLink : public EditorLink {
   void BringEditorToTop() override;
 
  private:
+  // The first window of each editor class, in window order.
+  std::vector<platform::WindowId> FindEditors();
+
   platform::WindowBus& bus_;
+  std::optional<std::vector<platform::WindowId>> burst_editors_;
 };
 
 }  // namespace rvkigou

@@ -10,6 +10,7 @@
 #include "rovo/core/editing/tests/document_fixture.h"
 #include "rovo/core/input/typing_keys.h"
 #include "rovo/core/translation/kana_translator.h"
+#include "rovo/core/window/window_messages.h"
 #include "rvkigou/core/symbol_table.h"
 
 namespace rvkigou {
@@ -102,13 +103,6 @@ const std::map<std::string, std::string> kExpectedCells = {
 };
 // clang-format on
 
-// What a key-down of the burst becomes on the Japanese keyboard layout.
-char JapaneseLayoutCharacter(uint8_t virtual_key) {
-  if (virtual_key == 0xC0) return '@';
-  if (virtual_key == 0xBE) return '.';
-  return static_cast<char>(virtual_key);  // the digit keys 0x31..0x36
-}
-
 std::string TypeInRomaji(const Symbol& symbol) {
   rovo::testing::DocumentFixture f;
   f.Set({32, 22, false, 20}, {""});
@@ -117,8 +111,9 @@ std::string TypeInRomaji(const Symbol& symbol) {
   rovo::IndicatorRules no_indicators;
   std::string pending;
   for (const PostedKey& key : PostedKeys(symbol)) {
-    const char ch = key.kind == PostedKey::kKeyDown ? JapaneseLayoutCharacter(key.code)
-                                                    : static_cast<char>(key.code);
+    const char ch = key.kind == PostedKey::kKeyDown
+                        ? rovo::JapaneseLayoutCharacter(key.code).value_or('\0')
+                        : static_cast<char>(key.code);
     rovo::TypeKeyboardCharacter(f.document, translator, no_indicators, pending, ch);
   }
   return f.Lines().at(0);

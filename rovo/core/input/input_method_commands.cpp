@@ -70,14 +70,4 @@ void CycleFollowLevel(BrailleDocument& document) {
   document.SetFollowLevel((document.FollowLevel() + 1) % 4);
 }
 
-void SymbolPanelInput::Begin(BrailleDocument& document) {
-  remembered_ = document.InputMethod();
-  document.SetInputMethod(kRomaji);
-}
-
-void SymbolPanelInput::End(BrailleDocument& document) {
-  if (remembered_) document.SetInputMethod(*remembered_);
-  remembered_.reset();
-}
-
 }  // namespace rovo

@@ -2,7 +2,6 @@
 // window's commands, menu items and the symbol panel's messages call.
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 namespace rovo {
@@ -27,19 +26,5 @@ void ToggleSixDot(BrailleDocument& document, const OptionStore& options);
 void ToggleRomajiAlphanumeric(BrailleDocument& document);
 // Command 45: follow level 0 -> 1 -> 2 -> 3 -> 0.
 void CycleFollowLevel(BrailleDocument& document);
-
-// Messages 0x429 and 0x42A: the symbol panel types through romaji and then
-// hands the method back.
-inline constexpr unsigned kSymbolPanelBegin = 0x429;
-inline constexpr unsigned kSymbolPanelEnd = 0x42A;
-
-class SymbolPanelInput {
- public:
-  void Begin(BrailleDocument& document);
-  void End(BrailleDocument& document);
-
- private:
-  std::optional<int> remembered_;
-};
 
 }  // namespace rovo

@@ -57,16 +57,6 @@ TEST(Switching, FollowLevelCyclesAndMenuSetsMethods) {
   EXPECT_EQ(InputMethodStatusText(2), u"ローマ字　");
 }
 
-TEST(Switching, SymbolPanelTypesInRomajiThenHandsTheMethodBack) {
-  DocumentFixture f;
-  f.document.SetInputMethod(3);
-  SymbolPanelInput panel;
-  panel.Begin(f.document);
-  EXPECT_EQ(f.document.InputMethod(), 2);
-  panel.End(f.document);
-  EXPECT_EQ(f.document.InputMethod(), 3);
-}
-
 TEST(SixDotTyping, OnlyTheSpaceTypesAndChordsInsertTheirCell) {
   DocumentFixture f;
   f.Set({32, 22, false, 20}, {"AB"}, {2, 0});
