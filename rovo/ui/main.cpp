@@ -43,8 +43,9 @@ int RunEditor(QApplication& app, rovo::ui::EditorFrame& frame) {
   frame.commands().SetMenuCommands([&files](int id) { return files.RunMenuCommand(id); });
   rovo::ui::FrameBookCommands book(frame, files.commands());
   rovo::ui::ServeSettingsMenu(frame);
-  rovo::ui::CatchEndSignals(
-      [&frame] { rovo::KeepUnsavedWork(frame.file_path(), frame.document(), frame.catalog()); });
+  rovo::ui::CatchEndSignals([&frame, &files] {
+    rovo::KeepUnsavedWork(files.commands().OwnFile(), frame.document(), frame.catalog());
+  });
   rovo::ui::WindowLife life(frame, files.commands(), files.window());
   rovo::ui::FrameSpeech speech(frame);
   rovo::ui::FrameInputSupport input_support(frame);

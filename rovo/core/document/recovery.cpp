@@ -4,7 +4,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string_view>
 
+#include "platform/folder_files.h"
 #include "platform/process_paths.h"
 #include "platform/safe_file.h"
 #include "rovo/core/document/rovomain.h"
@@ -75,12 +79,12 @@ bool KeepUnsavedWork(const std::string& book_path, const BrailleDocument& docume
   return !document.marks().modified || WriteRecovery(book_path, document, catalog);
 }
 
-bool OfferRecovery(const std::string& book_path, BrailleDocument& document, CatalogRecord& catalog,
-                   MessageHost& messages) {
-  const std::string copy = RecoveryPathFor(book_path);
-  if (!platform::FileExists(copy)) return false;
-  const MessageAnswer answer = messages.Show(
-      {kRecoveryQuestion, kApplicationName, MessageIcon::kQuestion, MessageButtons::kYesNo});
+namespace {
+
+bool OfferCopy(const std::string& copy, const char* question, BrailleDocument& document,
+               CatalogRecord& catalog, MessageHost& messages) {
+  const MessageAnswer answer =
+      messages.Show({question, kApplicationName, MessageIcon::kQuestion, MessageButtons::kYesNo});
   bool restored = false;
   if (answer == MessageAnswer::kYes) {
     Quiet quiet;
@@ -89,6 +93,55 @@ bool OfferRecovery(const std::string& book_path, BrailleDocument& document, Cata
   }
   if (answer == MessageAnswer::kNo || restored) ::unlink(copy.c_str());
   return restored;
+}
+
+// The pid in "untitled-<pid>.vka"; nothing for any other name.
+std::optional<pid_t> UntitledWriter(const std::string& name) {
+  constexpr std::string_view kPrefix = "untitled-", kSuffix = ".vka";
+  if (name.size() <= kPrefix.size() + kSuffix.size() || !name.starts_with(kPrefix) ||
+      !name.ends_with(kSuffix)) {
+    return std::nullopt;
+  }
+  const std::string digits =
+      name.substr(kPrefix.size(), name.size() - kPrefix.size() - kSuffix.size());
+  if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) {
+    return std::nullopt;
+  }
+  return static_cast<pid_t>(std::stol(digits));
+}
+
+}  // namespace
+
+bool OfferRecovery(const std::string& book_path, BrailleDocument& document, CatalogRecord& catalog,
+                   MessageHost& messages) {
+  const std::string copy = RecoveryPathFor(book_path);
+  if (!platform::FileExists(copy)) return false;
+  return OfferCopy(copy, kRecoveryQuestion, document, catalog, messages);
+}
+
+bool OfferUntitledRecovery(BrailleDocument& document, CatalogRecord& catalog,
+                           MessageHost& messages) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  std::optional<fs::directory_entry> newest;
+  fs::file_time_type newest_time;
+  for (fs::directory_iterator it(RecoveryFolder(), error), end; !error && it != end;
+       it.increment(error)) {
+    const fs::directory_entry& entry = *it;
+    // A live editor's copy (written for the session manager) stays its own.
+    auto writer = UntitledWriter(entry.path().filename().string());
+    if (!writer || *writer == getpid() || !platform::WriterIsGone(*writer)) continue;
+    std::error_code unreadable;
+    if (!entry.is_regular_file(unreadable)) continue;
+    const fs::file_time_type time = entry.last_write_time(unreadable);
+    if (unreadable) continue;
+    if (!newest || time > newest_time) {
+      newest = entry;
+      newest_time = time;
+    }
+  }
+  if (!newest) return false;
+  return OfferCopy(newest->path().string(), kUntitledRecoveryQuestion, document, catalog, messages);
 }
 
 }  // namespace rovo

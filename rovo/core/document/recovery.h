@@ -17,6 +17,10 @@ inline constexpr const char* kRecoveryQuestion =
     "このファイルには、前回保存されないまま終了したときの変更が残っています。\n"
     "その変更を復元しますか?";
 
+inline constexpr const char* kUntitledRecoveryQuestion =
+    "前回、名前を付けないまま保存されずに終了した文書が残っています。\n"
+    "その文書を復元しますか?";
+
 // $XDG_STATE_HOME/rovo/recovery/ (or ~/.local/state/rovo/recovery/), mode 0700.
 std::string RecoveryFolder();
 // The recovery copy of the book at `book_path` (an untitled book gets one of
@@ -38,5 +42,12 @@ bool KeepUnsavedWork(const std::string& book_path, const BrailleDocument& docume
 // True when it was restored.
 bool OfferRecovery(const std::string& book_path, BrailleDocument& document, CatalogRecord& catalog,
                    MessageHost& messages);
+
+// When an untitled window starts: the newest recovery copy an untitled book
+// left (its editor gone) is offered as a book's own copy is; Yes puts it into
+// this window's document, marked modified. The copy is removed when it is
+// restored or declined. True when it was restored.
+bool OfferUntitledRecovery(BrailleDocument& document, CatalogRecord& catalog,
+                           MessageHost& messages);
 
 }  // namespace rovo

@@ -43,6 +43,9 @@ class FileCommands {
 
   // A new document that was neither loaded nor changed.
   bool Untitled();
+  // The file the window's book belongs to; empty while it carries an
+  // untitled name (its recovery copy is then one of its own).
+  std::string OwnFile() const;
 
   void New();
   void OpenWithChooser();

@@ -21,6 +21,10 @@ bool FileCommands::Untitled() {
   return untitled_;
 }
 
+std::string FileCommands::OwnFile() const {
+  return placeholder_name_ ? std::string() : p_.window.FilePath();
+}
+
 bool FileCommands::OpenHere(const std::string& path) {
   if (!Exists(path)) {
     p_.messages.Show({kFileNotFoundText + path, p_.window.Title(), MessageIcon::kInformation,

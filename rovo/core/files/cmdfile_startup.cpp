@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "rovo/core/document/recovery.h"
 #include "rovo/core/files/cmdfile.h"
 #include "rovo/core/files/cmdfile_names.h"
 #include "rovo/core/settings/program_paths.h"
@@ -38,6 +39,12 @@ StartUpOutcome FileCommands::StartUp(const CommandLine& command_line) {
   }
   p_.processes.SetCurrentFolder(ProgramFolder());
   NameUntitled();
+  // An untitled book cut off by the end of a session comes back only here.
+  if (OfferUntitledRecovery(p_.document, p_.catalog, p_.messages)) {
+    p_.document.ResetView();
+    p_.window.RedrawStatus();
+    p_.window.RedrawScreen();
+  }
   return StartUpOutcome::kRunning;
 }
 

@@ -2,6 +2,9 @@
 // next time the book is opened; the book itself is never written.
 #include "rovo/core/document/recovery.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -86,6 +89,47 @@ TEST_F(RecoveryTest, AnUnmodifiedBookLeavesNothing) {
 TEST_F(RecoveryTest, OneBookUnderTwoNamesHasOneRecoveryCopy) {
   std::filesystem::create_directory_symlink(sandbox.root() + "/files", sandbox.root() + "/linked");
   EXPECT_EQ(RecoveryPathFor(book), RecoveryPathFor(sandbox.root() + "/linked/book.vka"));
+}
+
+// An untitled book has no file to be offered with: its copy, left by an
+// editor that is gone, is offered when an untitled window starts.
+TEST_F(RecoveryTest, AnUntitledBookIsOfferedAtTheNextStart) {
+  pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  waitpid(gone, nullptr, 0);
+  const std::string left = RecoveryFolder() + "untitled-" + std::to_string(gone) + ".vka";
+  const std::string own = RecoveryPathFor("");  // this live process's own
+  struct Case {
+    MessageAnswer answer;
+    std::string first_line;
+    bool modified;
+    bool kept;
+  };
+  for (const Case& c : {Case{MessageAnswer::kYes, "XY", true, false},
+                        Case{MessageAnswer::kNo, "", false, false},
+                        Case{MessageAnswer::kCancel, "", false, true}}) {
+    document.PutLine(0, "XY", PutHow::kReplace);
+    document.marks().modified = true;
+    ASSERT_TRUE(KeepUnsavedWork("", document, catalog));
+    std::filesystem::rename(own, left);
+    ASSERT_TRUE(KeepUnsavedWork("", document, catalog));
+    OptionStore next_options;
+    BrailleDocument next(next_options);
+    next.InitEmpty();
+    CatalogRecord next_catalog;
+    testing::ScriptedMessages asked;
+    asked.answers = {c.answer};
+    EXPECT_EQ(OfferUntitledRecovery(next, next_catalog, asked), c.answer == MessageAnswer::kYes);
+    ASSERT_EQ(asked.shown.size(), 1u);
+    EXPECT_EQ(asked.shown[0].text, kUntitledRecoveryQuestion);
+    std::string line;
+    next.GetLine(0, line);
+    EXPECT_EQ(line.substr(0, line.find_last_not_of(' ') + 1), c.first_line);
+    EXPECT_EQ(next.marks().modified, c.modified);
+    EXPECT_EQ(std::filesystem::exists(left), c.kept);
+    EXPECT_TRUE(std::filesystem::exists(own));  // a live editor's copy is never offered
+    std::filesystem::remove(left);
+  }
 }
 
 }  // namespace
