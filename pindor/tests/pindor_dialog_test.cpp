@@ -17,6 +17,7 @@
 
 #include "dialog_driver.h"
 #include "pindor.h"
+#include "tests/support/accessibility_audit.h"
 
 namespace pindor::testing {
 namespace {
@@ -102,6 +103,18 @@ TEST_F(PindorDialog, OkWithAMaskFiltersTheListAndStaysOpen) {
   EXPECT_EQ(result, 2);
   EXPECT_TRUE(still_open);
   EXPECT_EQ(listed, (QStringList{"sub", "a.txt"}));
+}
+
+TEST_F(PindorDialog, EveryControlIsNamedForScreenReadersAndOkIsTheDefault) {
+  std::string faults;
+  QString default_button;
+  ShowWith([&](QDialog& dialog) {
+    faults = rovo::testing::AccessibilityFaultText(&dialog);
+    default_button = rovo::testing::DefaultButtonText(&dialog);
+    Click(dialog, "cancelButton");
+  });
+  EXPECT_EQ(faults, "");
+  EXPECT_EQ(default_button, "OK");
 }
 
 TEST_F(PindorDialog, EmptyFileNameAsksForAFile) {

@@ -9,6 +9,7 @@
 
 #include "rvkigou/core/symbol_typist.h"
 #include "rvkigou/ui/kigou_form.h"
+#include "tests/support/accessibility_audit.h"
 #include "tests/support/sandbox.h"
 
 namespace rvkigou {
@@ -55,6 +56,7 @@ TEST_F(FormTest, FirstStartShowsTheLargePanelAtItsDefaultPlace) {
   EXPECT_TRUE(form->large_panel()->isVisible());
   EXPECT_FALSE(form->small_panel()->isVisible());
   EXPECT_EQ(form->CurrentPlacement(), (Placement{75, 573, 615, 450}));
+  EXPECT_EQ(rovo::testing::AccessibilityFaultText(form.get()), "");
 }
 
 TEST_F(FormTest, SizeButtonsSwapPlacesAndAMovedSmallPanelReopensThere) {

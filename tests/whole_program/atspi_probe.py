@@ -4,6 +4,7 @@
   atspi_probe.py line APP             the caret line of the editing area: text, caret offset
   atspi_probe.py controls APP TITLE   every control of the window whose name holds TITLE,
                                       as role and name; exit 1 when one has no name
+  atspi_probe.py reads APP TITLE      every name and description in that window, one a line
   atspi_probe.py events APP CMD...    runs CMD, then prints the caret moves and inserted
                                       texts APP announced within a second and a half
 Waits up to ten seconds for what it reads to appear; exit 2 when it never does.
@@ -100,6 +101,16 @@ def main(argv):
             if not node.name.strip():
                 nameless += 1
         return 1 if nameless else 0
+    if command == "reads":
+        window = wait_for(lambda: window_titled(app, argv[3]))
+        if window is None:
+            print(f"no window titled {argv[3]}")
+            return 2
+        for node in [window, *descendants(window)]:
+            for text in (node.name, node.description):
+                if text and text.strip():
+                    print(text)
+        return 0
     if command == "events":
         return print_events(app, argv[3:])
     print(__doc__)

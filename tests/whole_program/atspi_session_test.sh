@@ -95,4 +95,16 @@ controls() { # title-part keys...
 controls "ファイルを保存" F1
 controls "目録" ctrl+F7
 controls "指定頁へ移動" F3
+# A message box reads in full: Ctrl+K K keeps the line, Ctrl+K Y asks
+# before clearing what was kept.
+focus "$win"
+for key in k y; do
+  xdotool keydown ctrl key k keyup ctrl
+  sleep 0.1
+  xdotool key $key
+  sleep 0.2
+done
+reads=$(probe reads rovo "行記憶バッファクリア") || fail "the message box: $reads"
+grep -q "行記憶バッファをクリアしますか。" <<<"$reads" || fail "the message box reads: $reads"
+xdotool key Escape
 echo PASS

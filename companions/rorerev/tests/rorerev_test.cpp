@@ -11,8 +11,10 @@
 
 #include "companions/rorerev/core/braille_book.h"
 #include "companions/rorerev/core/page_geometry.h"
+#include "companions/rorerev/ui/page_view.h"
 #include "companions/rorerev/ui/print_window.h"
 #include "rovo/core/files/cmdfile_names.h"
+#include "tests/support/accessibility_audit.h"
 #include "tests/support/sandbox.h"
 
 namespace rorerev {
@@ -100,6 +102,16 @@ TEST(PrintWindow, PagesTurnByKeysAndTheStatusSaysWhere) {
   window.show();
   QApplication::processEvents();
   EXPECT_EQ(window.status().text(), QString::fromUtf8("1 / 3 ページ　　32マス × 3行"));
+  EXPECT_EQ(rovo::testing::AccessibilityFaultText(&window), "");
+  // A braille display reads the page as its dots: page line, then "AB" lines.
+  PageView* view = nullptr;
+  for (QWidget* w : window.findChildren<QWidget*>())
+    if (auto* v = dynamic_cast<PageView*>(w)) view = v;
+  ASSERT_TRUE(view);
+  QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(view)->textInterface();
+  ASSERT_TRUE(text);
+  EXPECT_TRUE(text->text(0, -1).endsWith(QString::fromUtf8("\n⠁⠃\n⠁⠃")))
+      << text->text(0, -1).toStdString();
   QTest::keyClick(&window, Qt::Key_PageDown);
   EXPECT_EQ(window.page(), 2u);
   QTest::keyClick(&window, Qt::Key_End);

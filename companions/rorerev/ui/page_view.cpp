@@ -6,13 +6,21 @@
 #include <cmath>
 
 #include "companions/rorerev/core/page_geometry.h"
+#include "companions/rorerev/ui/page_accessible.h"
 
 namespace rorerev {
 
 PageView::PageView(const BrailleBook& book, QWidget* parent) : QWidget(parent), book_(book) {
   setMinimumSize(320, 360);
   setFocusPolicy(Qt::StrongFocus);
+  // Before the name is set: setting it makes Qt create the interface.
+  PageAccessible::Install();
   setAccessibleName(QString::fromUtf8("点字ページ"));
+}
+
+const std::vector<std::string>& PageView::Lines() const {
+  static const std::vector<std::string> kNone;
+  return page_ >= 1 && page_ <= book_.pages.size() ? book_.pages[page_ - 1].lines : kNone;
 }
 
 void PageView::SetPage(size_t page) {

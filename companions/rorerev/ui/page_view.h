@@ -14,6 +14,8 @@ class PageView : public QWidget {
   PageView(const BrailleBook& book, QWidget* parent);
   void SetPage(size_t page);  // from 1
   size_t page() const { return page_; }
+  // The shown page's lines, the page line first; none outside the book.
+  const std::vector<std::string>& Lines() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

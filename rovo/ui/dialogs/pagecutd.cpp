@@ -28,6 +28,9 @@ PageDeleteDialog::PageDeleteDialog(const commands::PageDeleteRequest& request,
   to_->setObjectName(QStringLiteral("1264"));
   from_label_->setObjectName(QStringLiteral("1272"));
   to_label_->setObjectName(QStringLiteral("1273"));
+  // The labels stand after the fields ("5 から 8 ページ"), so no buddy reads well.
+  from_->setAccessibleName(QStringLiteral("削除する最初のページ"));
+  to_->setAccessibleName(QStringLiteral("削除する最後のページ"));
   all_->setChecked(request.all);
 
   auto* grid = new QGridLayout(this);
