@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <set>
 #include <thread>
 
 #include "hintora.h"
@@ -152,6 +153,27 @@ TEST_F(InputSupportKeys, PhraseWindowEditsAreSavedAndReachTheList) {
   EXPECT_EQ(hintora::ReadWordFile(InputSupportWordFile()).contents.phrases,
             (Phrases{"KAISHA", "KARE", "KAZEN"}));
   EXPECT_EQ(window.PhraseAt(window.list().currentRow()), "KAISHA");
+}
+
+TEST_F(InputSupportKeys, EveryControlOfThePhraseWindowIsReachedByTabAndNamed) {
+  PhraseWindow& window = support_.phrase_window();
+  window.ShowActive();
+  QApplication::processEvents();
+  std::vector<QWidget*> controls;
+  for (QWidget* w : window.findChildren<QWidget*>()) {
+    if (w->focusPolicy() & Qt::TabFocus) controls.push_back(w);
+  }
+  ASSERT_EQ(controls.size(), 5u);  // the list and four buttons
+  for (QWidget* w : controls)
+    EXPECT_FALSE(w->accessibleName().isEmpty()) << w->metaObject()->className();
+  std::set<QWidget*> reached;
+  for (int i = 0; i < 6; ++i) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    reached.insert(focus);
+    QTest::keyClick(focus, Qt::Key_Tab);
+  }
+  EXPECT_EQ(reached, std::set<QWidget*>(controls.begin(), controls.end()));
 }
 
 // A window on the window bus: the library asks it for the copy string and
