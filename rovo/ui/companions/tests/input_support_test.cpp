@@ -3,7 +3,10 @@
 // inserting the phrase as typed, the requests answered over the window bus,
 // and the phrase window's edits reaching the word file and the list.
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +22,7 @@
 #include "rovo/ui/companions/phrase_window.h"
 #include "rovo/ui/editor/frame_commands.h"
 #include "rovo/ui/editor/tests/frame_keys_fixture.h"
+#include "tests/support/accessibility_audit.h"
 
 namespace rovo::ui {
 namespace {
@@ -164,8 +168,7 @@ TEST_F(InputSupportKeys, EveryControlOfThePhraseWindowIsReachedByTabAndNamed) {
     if (w->focusPolicy() & Qt::TabFocus) controls.push_back(w);
   }
   ASSERT_EQ(controls.size(), 5u);  // the list and four buttons
-  for (QWidget* w : controls)
-    EXPECT_FALSE(w->accessibleName().isEmpty()) << w->metaObject()->className();
+  EXPECT_EQ(rovo::testing::AccessibilityFaultText(&window), "");
   std::set<QWidget*> reached;
   for (int i = 0; i < 6; ++i) {
     QWidget* focus = QApplication::focusWidget();
@@ -174,6 +177,32 @@ TEST_F(InputSupportKeys, EveryControlOfThePhraseWindowIsReachedByTabAndNamed) {
     QTest::keyClick(focus, Qt::Key_Tab);
   }
   EXPECT_EQ(reached, std::set<QWidget*>(controls.begin(), controls.end()));
+}
+
+TEST_F(InputSupportKeys, TheEntryDialogTakesSmallLettersAsCellsAndShowsTheReading) {
+  StartOn("KA");
+  PhraseWindow& window = support_.phrase_window();
+  window.ShowActive();
+  QString reading;
+  std::string faults = "not shown";
+  QTimer::singleShot(0, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    faults = rovo::testing::AccessibilityFaultText(dialog);
+    auto* edit = dialog->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), QStringLiteral("KA"));  // the word before the caret
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("kaze"));
+    for (QLabel* label : dialog->findChildren<QLabel*>())
+      if (label->accessibleName() == QString::fromUtf8("語句の読み")) reading = label->text();
+    QTest::keyClick(edit, Qt::Key_Return);
+  });
+  window.AddPhrase();
+  EXPECT_EQ(faults, "");
+  EXPECT_FALSE(reading.isEmpty());
+  EXPECT_EQ(hintora::ReadWordFile(InputSupportWordFile()).contents.phrases,
+            (Phrases{"KAIGI", "KAISHA", "KARE", "KAZE"}));
 }
 
 // A window on the window bus: the library asks it for the copy string and
