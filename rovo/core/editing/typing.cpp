@@ -14,8 +14,21 @@ struct Placement {
   std::optional<unsigned> next_column;  // wrapped only
 };
 
+// The caret's column on the next row when its cell went into the wrapped tail;
+// nothing when it stays on its row.
 std::optional<unsigned> ColumnAfterWrap(const std::string& text, size_t cpl, unsigned column,
-                                        bool next_is_page_line);
+                                        bool next_is_page_line) {
+  size_t n = text.size();
+  size_t b = text.substr(0, std::min(cpl, n)).rfind(' ');
+  if (IsAllBlank(text)) return column > cpl ? column - cpl : 0;
+  if (b == std::string::npos) {
+    if (column < cpl) return std::nullopt;
+    return static_cast<unsigned>(n - cpl);
+  }
+  if (column == cpl) return next_is_page_line ? 0 : static_cast<unsigned>(n - b - 2);
+  if (column > b) return static_cast<unsigned>(column - b - 1);
+  return std::nullopt;
+}
 
 // Stores the grown caret line: trimmed when its text still fits, cut on a
 // page line, wrapped into the paragraph on a body line (the text handed on,
@@ -56,22 +69,6 @@ void EnsureNextLine(BrailleDocument& document) {
     size_t last = LineOfBody(layout, document.body().size() - 1);
     document.GetLine(last - last % layout.lines_per_page, ignored);
   }
-}
-
-// The caret's column on the next row when its cell went into the wrapped tail;
-// nothing when it stays on its row.
-std::optional<unsigned> ColumnAfterWrap(const std::string& text, size_t cpl, unsigned column,
-                                        bool next_is_page_line) {
-  size_t n = text.size();
-  size_t b = text.substr(0, std::min(cpl, n)).rfind(' ');
-  if (IsAllBlank(text)) return column > cpl ? column - cpl : 0;
-  if (b == std::string::npos) {
-    if (column < cpl) return std::nullopt;
-    return static_cast<unsigned>(n - cpl);
-  }
-  if (column == cpl) return next_is_page_line ? 0 : static_cast<unsigned>(n - b - 2);
-  if (column > b) return static_cast<unsigned>(column - b - 1);
-  return std::nullopt;
 }
 
 EditResult FinishTyping(BrailleDocument& document, std::string text, unsigned column) {
