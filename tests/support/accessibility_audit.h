@@ -36,7 +36,9 @@ inline std::vector<std::string> AccessibilityFaults(QWidget* root) {
   std::vector<std::string> faults;
   for (QWidget* w : root->findChildren<QWidget*>()) {
     if (!w->isVisibleTo(root) || !(w->focusPolicy() & Qt::TabFocus)) continue;
-    if (qobject_cast<QScrollBar*>(w)) continue;
+    // Scroll bars are read as part of their area; a widget with a focus
+    // proxy (a tab widget and its tab bar) hands the keyboard on.
+    if (qobject_cast<QScrollBar*>(w) || w->focusProxy()) continue;
     // An editable combo box's line edit is read as the combo box itself.
     if (qobject_cast<QComboBox*>(w->parentWidget()) ||
         qobject_cast<QAbstractSpinBox*>(w->parentWidget()))

@@ -1,5 +1,6 @@
 #include "rovo/ui/shorttext/short_text_window.h"
 
+#include <QAccessibleWidget>
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -57,6 +58,7 @@ ShortTextWindow::ShortTextWindow(ShortTextWindowKind kind, ShortTextStore& store
   auto* layout = new QHBoxLayout(central);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
+  InstallListAccessibility();
   client_ = new Client(*this, central);
   const char* name =
       kind == ShortTextWindowKind::kRegister ? kRegisterWindowName : kRecallWindowName;
@@ -150,6 +152,19 @@ void ShortTextWindow::ScrollAction(int action) {
   }
   // The slider takes the view's top entry instead of its own step.
   scroll_bar_->setSliderPosition(view_->top_entry());
+}
+
+// The painted list reads as a list whose description is the selected entry
+// (a plain widget would read as a nameless pane).
+void ShortTextWindow::InstallListAccessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory([](const QString&, QObject* object) -> QAccessibleInterface* {
+      auto* client = dynamic_cast<Client*>(object);
+      return client ? new QAccessibleWidget(client, QAccessible::List) : nullptr;
+    });
+    return true;
+  }();
+  (void)installed;
 }
 
 void ShortTextWindow::Repaint() {

@@ -53,6 +53,7 @@ class ShortTextWindow : public QMainWindow, public ShortTextHost, public KeyMess
   bool Deliver(const KeyMessage& message) override;
 
   class Client;
+  static void InstallListAccessibility();
   void BuildMenu(ShortTextWindowKind kind);
   void ScrollAction(int action);
 

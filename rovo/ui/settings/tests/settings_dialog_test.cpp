@@ -20,6 +20,7 @@
 
 #include "rovo/core/settings/option_store.h"
 #include "rovo/ui/settings/tests/dialog_script.h"
+#include "tests/support/accessibility_audit.h"
 #include "tests/support/sandbox.h"
 
 namespace rovo::ui::testing {
@@ -350,24 +351,26 @@ TEST_F(SettingsDialogTest, KanaExportOptionsAreStoredAndTheRangeChecked) {
   EXPECT_EQ(all[2], 1);
 }
 
-TEST_F(SettingsDialogTest, EveryControlHasAnAccessibleName) {
+TEST_F(SettingsDialogTest, EveryControlIsNamedAndOkIsTheDefault) {
   for (int page = 0; page < 5; ++page) {
     Show(page, [&](QWidget* d) {
-      for (QWidget* w : d->findChildren<QWidget*>()) {
-        auto* button = qobject_cast<QAbstractButton*>(w);
-        const bool control = button || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w);
-        if (!control || !w->isVisibleTo(d) || w->focusPolicy() == Qt::NoFocus) continue;
-        const QString name = !w->accessibleName().isEmpty() ? w->accessibleName()
-                             : button                       ? button->text()
-                                                            : QString();
-        EXPECT_FALSE(name.isEmpty()) << w->metaObject()->className();
-      }
+      EXPECT_EQ(rovo::testing::AccessibilityFaultText(d), "") << "page " << page;
+      EXPECT_EQ(rovo::testing::DefaultButtonText(d), "OK") << "page " << page;
       // For a person to look at.
       QDir().mkpath(ROVO_SCREENSHOT_DIR);
       d->grab().save(QStringLiteral(ROVO_SCREENSHOT_DIR "/settings_page_%1.png").arg(page));
       Key(d, Qt::Key_Escape);
     });
   }
+  std::array<int32_t, 12> record{};
+  record[0] = 1;
+  record[1] = 2;
+  WhenModal([](QWidget* d) {
+    EXPECT_EQ(rovo::testing::AccessibilityFaultText(d), "") << "kana export";
+    EXPECT_EQ(rovo::testing::DefaultButtonText(d), "OK") << "kana export";
+    Key(d, Qt::Key_Escape);
+  });
+  options.ShowKanaExportDialog(record);
 }
 
 }  // namespace

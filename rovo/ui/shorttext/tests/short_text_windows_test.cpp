@@ -14,6 +14,7 @@
 #include "rovo/ui/editor/frame_commands.h"
 #include "rovo/ui/editor/tests/window_fixture.h"
 #include "rovo/ui/shorttext/short_text_window.h"
+#include "tests/support/accessibility_audit.h"
 
 namespace rovo::ui::testing {
 namespace {
@@ -61,6 +62,21 @@ TEST_F(ShortTexts, MenuItemsShowTheWindowsWithTheFileInTheTitle) {
   QDir().mkpath(ROVO_SCREENSHOT_DIR);
   shot.save(QString(ROVO_SCREENSHOT_DIR) + "/registration.png");
   EXPECT_GT(shot.height(), 19 * DisplayListPainter().measures().h);
+}
+
+TEST_F(ShortTexts, WindowsAreReadByScreenReaders) {
+  ASSERT_TRUE(windows_.store().SaveFile());  // an active window reads the file again
+  for (ShortTextWindow* window : {&windows_.registration(), &windows_.recall()}) {
+    window->ShowActive();
+    window->view().KeyDown(keys::kVkDown, false, false);
+    QApplication::processEvents();
+    EXPECT_EQ(rovo::testing::AccessibilityFaultText(window), "");
+    // The selected entry: its key and its kana.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&window->client())
+                  ->text(QAccessible::Description)
+                  .toStdString(),
+              "ｱ ：きゃ");
+  }
 }
 
 TEST_F(ShortTexts, RecallFromTheListGoesInAtTheCaret) {
