@@ -10,7 +10,9 @@ bool CloseRequest(CloseHost& host, const CloseFlags& flags) {
   host.DeleteShortTextWorkFile();
   host.RememberFileState();
   host.StoreWindowRect();
-  if (host.WindowCount() <= 1 || flags.exit_all) {
+  // Closing all cleans up only when no editor stayed (one whose user
+  // cancelled still needs the shared buffers).
+  if (host.WindowCount() <= 1) {
     host.CloseWindowTitled(kSymbolPanelTitle);
     host.CloseWindowTitled(kTalkerTitle);
     host.DeleteBufferFiles();

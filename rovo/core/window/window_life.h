@@ -39,7 +39,6 @@ class CloseHost {
 
 struct CloseFlags {
   bool closing_on_request = false;  // another editor runs close-all (0x401)
-  bool exit_all = false;            // this window runs close-all
 };
 
 // The close request; true when the window goes on to be destroyed.

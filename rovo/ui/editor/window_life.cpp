@@ -132,7 +132,6 @@ bool WindowLife::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void WindowLife::CloseAllEditors() {
-  flags_.exit_all = true;
   ClosingAll host(frame_);
   CloseAll(host);
 }

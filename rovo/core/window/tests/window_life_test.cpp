@@ -55,10 +55,9 @@ TEST(CloseRequest, StepsByFlagsAndWindowCount) {
   } cases[] = {
       {{}, 1, true, true, last_window},
       {{}, 3, true, true, bookkeeping},
-      {{false, true}, 3, true, true, last_window},  // close-all: cleanup here
-      {{true, false}, 1, true, true, {"ask"}},      // asked by another editor
-      {{}, 1, false, false, {"ask"}},               // cancelled: nothing else
-      {{true, false}, 2, false, false, {"ask"}},
+      {{true}, 1, true, true, {"ask"}},  // asked by another editor
+      {{}, 1, false, false, {"ask"}},    // cancelled: nothing else
+      {{true}, 2, false, false, {"ask"}},
   };
   for (const Case& c : cases) {
     RecordingClose host;
