@@ -53,8 +53,7 @@ TEST(CloseRequest, StepsByFlagsAndWindowCount) {
     bool closes;
     Calls calls;
   } cases[] = {
-      {{}, 1, true, true, last_window},
-      {{}, 3, true, true, bookkeeping},
+      {{}, 1, true, true, last_window},   {{}, 3, true, true, bookkeeping},
       {{true}, 1, true, true, {"ask"}},  // asked by another editor
       {{}, 1, false, false, {"ask"}},    // cancelled: nothing else
       {{true}, 2, false, false, {"ask"}},
