@@ -23,116 +23,155 @@ std::string DropLeadingBlanks(const std::string& text, size_t from) {
   return start == std::string::npos ? std::string() : text.substr(start);
 }
 
-}  // namespace
-
 // The wrap worked out before the body changes: body lines [first,
 // first + replaced) become `lines`.
-namespace {
-
 struct WrapPlan {
   std::vector<std::string> lines;
   size_t replaced = 0;
   FlowOutcome outcome;
 };
 
-// The text still to place is text[pos..]. Following lines of the paragraph
-// are taken in order (read, never changed here) but appended to the text
-// only when the cut of the next piece needs them, and the placed front is
-// dropped first, so a long line is wrapped without growing or copying the
-// whole text; every piece is a fresh string of its own length. A followed
-// cell's index moves with the front dropped.
-WrapPlan PlanWrap(const BrailleDocument& document, size_t first, std::string text,
-                  std::optional<size_t> follow) {
-  const LineList& body = document.body();
-  const size_t cpl = document.Layout().cells_per_line;
-  WrapPlan plan;
-  plan.lines.reserve(text.size() / std::max<size_t>(cpl, 1) + 2);
-  FlowOutcome& outcome = plan.outcome;
-  size_t pos = 0;
-  size_t next_line = first + 1;  // the first body line not yet taken
-  size_t appended = next_line;   // taken lines up to here are in the text
-  bool slot_held_line = true;    // the slot being filled held body[next_line - 1]
-  auto place = [&](size_t line, size_t column) {
-    if (follow && !outcome.followed) outcome.followed = CellPlace{line, column};
-  };
+// Works a wrap out without changing the body. The text still to place is
+// text[pos..]. Following lines of the paragraph are taken in order but
+// appended to the text only when the next cut needs them, and the placed
+// front is dropped first, so a long line is wrapped without growing or
+// copying the whole text; every piece is a fresh string of its own length.
+// A followed cell's index moves with the front dropped.
+class WrapPlanner {
+ public:
+  WrapPlanner(const BrailleDocument& document, size_t first, std::string text,
+              std::optional<size_t> follow)
+      : document_(document),
+        body_(document.body()),
+        cpl_(document.Layout().cells_per_line),
+        first_(first),
+        text_(std::move(text)),
+        follow_(follow) {
+    plan_.lines.reserve(text_.size() / std::max<size_t>(cpl_, 1) + 2);
+  }
+
+  WrapPlan Run() {
+    while (true) {
+      ++plan_.outcome.lines_changed;
+      const size_t k = plan_.lines.size();
+      if (RestFits()) {
+        PushRest(k);
+        break;
+      }
+      if (RestIsBlank()) {
+        // The slot keeps what it holds; past the last line a blank one follows.
+        plan_.lines.push_back(slot_held_line_ ? body_[next_line_ - 1] : std::string());
+        if (next_line_ >= body_.size()) plan_.lines.push_back(kBlankLine);
+        if (follow_) Place(k, std::min(*follow_ - pos_, cpl_));
+        break;
+      }
+      const auto [end, next] = NextCut();
+      if (follow_ && *follow_ < end) {
+        Place(k, *follow_ - pos_);
+      } else if (follow_ && *follow_ < next) {
+        Place(k + 1, 0);  // a blank dropped at the break
+      }
+      plan_.lines.push_back(text_.substr(pos_, end - pos_));
+      pos_ = next;
+      if (!TakeNextSlot()) break;
+      if (!slot_held_line_ && RestFits()) {
+        PushRest(k + 1);
+        break;
+      }
+    }
+    plan_.replaced = next_line_ - first_;
+    return std::move(plan_);
+  }
+
+ private:
   // Appends the next taken line (after the separator the text's end asks
   // for, unless nothing is left); gives how far the text moved down.
-  auto append_taken = [&](bool separated) {
-    size_t separator = separated ? SeparatorAfter(document, text) : 0;
+  size_t AppendTaken(bool separated) {
+    size_t separator = separated ? SeparatorAfter(document_, text_) : 0;
     size_t shift = 0;
-    if (pos > 0 && pos >= text.size() - pos) {
-      shift = pos;
-      text.erase(0, pos);
-      if (follow) *follow -= std::min(*follow, pos);
-      pos = 0;
+    if (pos_ > 0 && pos_ >= text_.size() - pos_) {
+      shift = pos_;
+      text_.erase(0, pos_);
+      if (follow_) *follow_ -= std::min(*follow_, pos_);
+      pos_ = 0;
     }
-    text.append(separator, ' ');
-    text += body[appended++];
+    text_.append(separator, ' ');
+    text_ += body_[appended_++];
     return shift;
-  };
-  while (true) {
-    ++outcome.lines_changed;
-    const size_t k = plan.lines.size();
-    while (appended < next_line && text.size() - pos <= cpl) append_taken(true);
-    if (text.size() - pos <= cpl) {
-      plan.lines.push_back(text.substr(pos));
-      if (follow) place(k, *follow - pos);
-      break;
+  }
+
+  bool RestFits() {
+    while (appended_ < next_line_ && text_.size() - pos_ <= cpl_) AppendTaken(true);
+    return text_.size() - pos_ <= cpl_;
+  }
+
+  bool RestIsBlank() {
+    while (appended_ < next_line_ && text_.find_first_not_of(' ', pos_) == std::string::npos) {
+      AppendTaken(true);
     }
-    while (appended < next_line && text.find_first_not_of(' ', pos) == std::string::npos) {
-      append_taken(true);
-    }
-    if (text.find_first_not_of(' ', pos) == std::string::npos) {
-      plan.lines.push_back(slot_held_line ? body[next_line - 1] : std::string());
-      if (next_line >= body.size()) plan.lines.push_back(kBlankLine);
-      if (follow) place(k, std::min(*follow - pos, cpl));
-      break;
-    }
-    // The last blank within the line's width, if any.
+    return text_.find_first_not_of(' ', pos_) == std::string::npos;
+  }
+
+  void PushRest(size_t line) {
+    plan_.lines.push_back(text_.substr(pos_));
+    if (follow_) Place(line, *follow_ - pos_);
+  }
+
+  // The end of the next piece (the last blank within the line's width, else
+  // the width) and where the text after it starts.
+  std::pair<size_t, size_t> NextCut() {
     size_t blank = std::string::npos;
-    for (size_t c = pos + cpl + 1; c-- > pos;) {
-      if (text[c] == ' ') {
+    for (size_t c = pos_ + cpl_ + 1; c-- > pos_;) {
+      if (text_[c] == ' ') {
         blank = c;
         break;
       }
     }
-    while (blank != std::string::npos && appended < next_line &&
-           text.find_first_not_of(' ', blank) == std::string::npos) {
-      blank -= append_taken(true);
+    while (blank != std::string::npos && appended_ < next_line_ &&
+           text_.find_first_not_of(' ', blank) == std::string::npos) {
+      blank -= AppendTaken(true);
     }
-    size_t piece_end = blank == std::string::npos ? pos + cpl : blank;
-    size_t next = blank == std::string::npos ? piece_end : text.find_first_not_of(' ', blank);
-    if (next == std::string::npos) next = text.size();
-    if (follow && *follow < piece_end) {
-      place(k, *follow - pos);
-    } else if (follow && *follow < next) {
-      place(k + 1, 0);  // a blank dropped at the break
-    }
-    plan.lines.push_back(text.substr(pos, piece_end - pos));
-    pos = next;
-    const bool tail_empty = pos == text.size() && appended == next_line;
-    if (next_line < body.size() && !StartsParagraph(body[next_line])) {
+    size_t end = blank == std::string::npos ? pos_ + cpl_ : blank;
+    size_t next = blank == std::string::npos ? end : text_.find_first_not_of(' ', blank);
+    return {end, next == std::string::npos ? text_.size() : next};
+  }
+
+  // Moves on to the next slot: the paragraph's next line (taken), or a new
+  // line for a tail still to place. False when the paragraph is done.
+  bool TakeNextSlot() {
+    const bool tail_empty = pos_ == text_.size() && appended_ == next_line_;
+    if (next_line_ < body_.size() && !StartsParagraph(body_[next_line_])) {
       // With nothing left the line follows without a separator.
-      if (tail_empty) append_taken(false);
-      ++next_line;
-      slot_held_line = true;
-      continue;
+      if (tail_empty) AppendTaken(false);
+      ++next_line_;
+      slot_held_line_ = true;
+      return true;
     }
-    if (tail_empty) break;
-    outcome.whole_screen = outcome.whole_screen || next_line < body.size();
+    if (tail_empty) return false;
+    plan_.outcome.whole_screen = plan_.outcome.whole_screen || next_line_ < body_.size();
     // A tail still wider than the line (several cells typed at once, a long
     // line of a foreign book) is wrapped on in new lines of its own.
-    slot_held_line = false;
-    while (appended < next_line && text.size() - pos <= cpl) append_taken(true);
-    if (text.size() - pos <= cpl) {
-      plan.lines.push_back(text.substr(pos));
-      if (follow) place(k + 1, *follow - pos);
-      break;
-    }
+    slot_held_line_ = false;
+    return true;
   }
-  plan.replaced = next_line - first;
-  return plan;
-}
+
+  // The followed cell is placed once it stays in a line's head.
+  void Place(size_t line, size_t column) {
+    if (!plan_.outcome.followed) plan_.outcome.followed = CellPlace{line, column};
+  }
+
+  const BrailleDocument& document_;
+  const LineList& body_;
+  const size_t cpl_;
+  const size_t first_;
+  std::string text_;
+  std::optional<size_t> follow_;
+  WrapPlan plan_;
+  size_t pos_ = 0;
+  size_t next_line_ = first_ + 1;  // the first body line not yet taken
+  size_t appended_ = next_line_;   // taken lines up to here are in the text
+  bool slot_held_line_ = true;     // the slot being filled held body[next_line_ - 1]
+};
 
 }  // namespace
 
@@ -141,7 +180,7 @@ WrapPlan PlanWrap(const BrailleDocument& document, size_t first, std::string tex
 // paragraph exactly as it was.
 FlowOutcome WrapBody(BrailleDocument& document, size_t first, std::string text,
                      std::optional<size_t> follow) {
-  WrapPlan plan = PlanWrap(document, first, std::move(text), follow);
+  WrapPlan plan = WrapPlanner(document, first, std::move(text), follow).Run();
   LineList& body = document.body();
   const size_t count = plan.lines.size();
   if (count > plan.replaced) body.reserve(body.size() + count - plan.replaced);
