@@ -13,6 +13,8 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,8 +32,25 @@ namespace {
 
 constexpr const char kTenCharacters[] = "kakikukeko";
 
+// The runtime folder on a tmpfs, as a desktop session's is: the window
+// registry's writes cost there what they cost a user.
+struct MemoryRuntimeFolder {
+  std::string path;
+  MemoryRuntimeFolder() {
+    char pattern[] = "/dev/shm/rovo-bench-XXXXXX";
+    if (!std::filesystem::is_directory("/dev/shm") || !mkdtemp(pattern)) return;
+    path = pattern;
+    setenv("XDG_RUNTIME_DIR", path.c_str(), 1);
+  }
+  ~MemoryRuntimeFolder() {
+    std::error_code ignored;
+    if (!path.empty()) std::filesystem::remove_all(path, ignored);
+  }
+};
+
 struct Window {
   rovo::testing::Sandbox sandbox;
+  MemoryRuntimeFolder runtime;
   std::unique_ptr<rovo::ui::EditorFrame> frame;
   std::unique_ptr<platform::WindowBus> sender;
 
@@ -61,9 +80,11 @@ struct Window {
   platform::WindowId Editor() { return *sender->FindWindow(rovo::ui::kFrameClass, std::nullopt); }
 };
 
+Window* the_window = nullptr;  // made on first use, gone before the application
+
 Window& TheWindow() {
-  static Window* w = new Window;
-  return *w;
+  if (!the_window) the_window = new Window;
+  return *the_window;
 }
 
 // The X key code of a character on the Japanese keyboard's digit and
@@ -230,8 +251,10 @@ BENCHMARK(BM_PanelLongestSymbol)
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  return rovo::bench::RunWithRatios(
+  const int result = rovo::bench::RunWithRatios(
       argc, argv,
       {{"BM_BurstOfTenCharacters/repeats:7", "BM_TypedTenCharacters/repeats:7", 2.0},
        {"BM_PanelLongestSymbol/repeats:7", "BM_TypedLongestSymbol/repeats:7", 2.0}});
+  delete the_window;
+  return result;
 }
