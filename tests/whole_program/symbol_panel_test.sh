@@ -1,7 +1,7 @@
 #!/bin/bash
 # The editor and the symbol panel under a private X server: clicks on panel
 # buttons of both sizes type their symbols into the editor in romaji, and
-# the editor keeps its method; F1 saves the cells.
+# the editor keeps its method, romaji or six-dot; F1 saves the cells.
 # Usage: symbol_panel_test.sh <path to rovo> <path to rvkigou>   (run under xvfb-run -a)
 rovo=$1
 rvkigou=$2
@@ -37,14 +37,20 @@ small_blank_box() { click_panel $((2 - 2 + 70 + 32)) $((2 - 6 + 54 + 10)); }    
 small_first_dot() { click_panel $((2 + 272 + 3 + 22)) $((2 - 6 + 12 + 10)); }     # A
 to_small() { click_panel $((138 + 224 + 36)) $((372 + 182 + 14)); }
 
+# F10 steps romaji, alphanumeric-kana, six-dot in turn.
+method_to() {
+  focus "$win"
+  for _ in 1 2 3; do
+    [ "$(code | cut -c1)" = "$1" ] && return 0
+    xdotool key F10
+    sleep 0.2
+  done
+  [ "$(code | cut -c1)" = "$1" ] || fail "F10 did not reach $1: $(xdotool getwindowname "$win")"
+}
+
 focus "$win"
 xdotool key Down
-for _ in 1 2 3; do
-  case $(code) in R*) break ;; esac
-  xdotool key F10
-  sleep 0.2
-done
-case $(code) in R*) ;; *) fail "F10 did not reach romaji" ;; esac
+method_to R
 
 large_second_subheading
 large_full_stop
@@ -55,10 +61,16 @@ small_blank_box
 small_first_dot
 [ "$(code | cut -c1)" = R ] || fail "the editor left romaji: $(xdotool getwindowname "$win")"
 
+# In a six-dot method the panel types through romaji all the same, and the
+# editor is back in six-dot after it.
+method_to T
+small_first_dot
+[ "$(code | cut -c1)" = T ] || fail "the editor left six-dot: $(xdotool getwindowname "$win")"
+
 save_with_f1 "$win" "$book"
 # At the book's follow level the subheading mark brings the two blanks that
 # follow it, ahead of the caret, as when its keys are typed.
-expected=$'#A\n"14_XXLA  '
+expected=$'#A\n"14_XXLAA  '
 actual=$(body_of "$book")
 [ "$actual" = "$expected" ] || fail "saved body: $(printf '%q' "$actual"), expected $(printf '%q' "$expected")"
 
