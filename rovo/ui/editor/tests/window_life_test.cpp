@@ -228,6 +228,14 @@ TEST_F(WindowLifeTest, CancelledCloseRequestLeavesTheWindowAnOrdinaryOne) {
   EXPECT_FALSE(life->flags().closing_on_request);
 }
 
+TEST_F(WindowLifeTest, ANewWindowOpensOffsetByTheEditorsAlreadyOpen) {
+  OtherEditor other(bus, "/other.vka", false);
+  EditorFrame outside_the_list(EditorFrame::Setup{false});
+  EditorFrame third(EditorFrame::Setup{true});
+  // Two editors before it: two steps of 28 pixels from the stored place.
+  EXPECT_EQ(third.pos() - outside_the_list.pos(), QPoint(56, 56));
+}
+
 TEST_F(WindowLifeTest, CloseAllGoesOnAsSoonAsEachEditorHasLeft) {
   OtherEditor first(bus, "/first.vka", true);
   OtherEditor second(bus, "/second.vka", true);
