@@ -1,6 +1,5 @@
 // Typing that other programs send over the window bus, from the first message
-// posted (by another thread, as the sender is another process) until the last
-// cell is painted, against typing the same characters
+// posted until the last cell is painted, against typing the same characters
 // on the keyboard (each key until its repaint has ended) in the same run:
 // - a burst of 0x429, ten characters and 0x42A;
 // - the symbol panel typing its longest symbol (TypeSymbol), and the raise
@@ -15,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -187,18 +187,12 @@ BENCHMARK(BM_TypedTenCharacters)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
 
-void BM_BurstOfTenCharacters(benchmark::State& state) {
-  Window& w = TheWindow();
-  const std::string cells = CellsOfTyping(w, kTenCharacters);
-  const platform::WindowId editor = w.Editor();
+// Each iteration: `send` runs on another thread, as the sender is another
+// process, while the window's loop waits for the cells and paints them.
+void SentUntilPainted(benchmark::State& state, Window& w, const std::string& cells,
+                      const std::function<void()>& send) {
   for (auto _ : state) {
-    std::thread sender([&] {
-      w.sender->PostMessage(editor, rovo::kSymbolTypingStartMessage);
-      for (char c : std::string(kTenCharacters)) {
-        w.sender->PostMessage(editor, rovo::kPostedCharacter, static_cast<unsigned char>(c));
-      }
-      w.sender->PostMessage(editor, rovo::kSymbolTypingEndMessage);
-    });
+    std::thread sender(send);
     const bool typed = WaitForCells(w, cells);
     sender.join();
     if (!typed) {
@@ -209,6 +203,19 @@ void BM_BurstOfTenCharacters(benchmark::State& state) {
     w.Clear();
     state.ResumeTiming();
   }
+}
+
+void BM_BurstOfTenCharacters(benchmark::State& state) {
+  Window& w = TheWindow();
+  const std::string cells = CellsOfTyping(w, kTenCharacters);
+  const platform::WindowId editor = w.Editor();
+  SentUntilPainted(state, w, cells, [&] {
+    w.sender->PostMessage(editor, rovo::kSymbolTypingStartMessage);
+    for (char c : std::string(kTenCharacters)) {
+      w.sender->PostMessage(editor, rovo::kPostedCharacter, static_cast<unsigned char>(c));
+    }
+    w.sender->PostMessage(editor, rovo::kSymbolTypingEndMessage);
+  });
 }
 BENCHMARK(BM_BurstOfTenCharacters)
     ->Repetitions(7)
@@ -228,18 +235,7 @@ void BM_PanelLongestSymbol(benchmark::State& state) {
   const rvkigou::Symbol& symbol = LongestSymbol();
   const std::string cells = CellsOfTyping(w, CharactersOf(symbol));
   rvkigou::BusEditorLink link(*w.sender);
-  for (auto _ : state) {
-    std::thread panel([&] { rvkigou::ButtonClicked(link, symbol.large_name); });
-    const bool typed = WaitForCells(w, cells);
-    panel.join();
-    if (!typed) {
-      state.SkipWithError("the cells never came");
-      break;
-    }
-    state.PauseTiming();
-    w.Clear();
-    state.ResumeTiming();
-  }
+  SentUntilPainted(state, w, cells, [&] { rvkigou::ButtonClicked(link, symbol.large_name); });
 }
 BENCHMARK(BM_PanelLongestSymbol)
     ->Repetitions(7)
