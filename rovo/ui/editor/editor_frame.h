@@ -89,6 +89,8 @@ class EditorFrame : public QMainWindow {
   QAction* MenuAction(int id) const;
   void SetCommandHandler(int id, std::function<void()> handler);
   void SetMenuRule(int id, std::function<bool()> allowed);
+  // A handler serves the item (whatever its rule says now).
+  bool IsServed(int id) const { return handlers_.count(id) != 0; }
   // Runs before any menu opens, after the rules, for menus that show state
   // of their own.
   void AddMenuRefresh(std::function<void()> refresh);

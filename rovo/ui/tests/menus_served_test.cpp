@@ -1,0 +1,67 @@
+// The editor window as the program puts it together: every item of every
+// menu has a handler, but for the few that have no command behind them.
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "rovo/core/screen/main_menu.h"
+#include "rovo/ui/book/book_commands.h"
+#include "rovo/ui/companions/companion_menus.h"
+#include "rovo/ui/companions/input_support_ui.h"
+#include "rovo/ui/companions/symbol_panel_menu.h"
+#include "rovo/ui/editor/editor_frame.h"
+#include "rovo/ui/editor/frame_commands.h"
+#include "rovo/ui/editor/window_life.h"
+#include "rovo/ui/files/cmdfile_ui_frame.h"
+#include "rovo/ui/settings/settings_menu.h"
+#include "rovo/ui/shorttext/short_text_windows.h"
+#include "rovo/ui/speech/frame_speech.h"
+#include "tests/support/sandbox.h"
+
+namespace rovo::ui {
+namespace {
+
+TEST(MenusServed, EveryItemOfEveryMenuHasAHandler) {
+  static int argc = 1;
+  static char name[] = "menus_served_test";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  (void)app;
+  rovo::testing::Sandbox sandbox;
+  EditorFrame frame(EditorFrame::Setup{false});
+  // A command-line speaker: the speech menu is served, nothing starts yet.
+  frame.options().SetSpeechDevice(2);
+  InstallCompanionMenus(frame);
+  ServeSymbolPanelMenu(frame);
+  ServePrintMenu(frame);
+  ShortTextWindows short_texts(frame);
+  FrameFileCommands files(frame, "");
+  files.SetShortTexts(&short_texts);
+  frame.commands().SetMenuCommands([&files](int id) { return files.RunMenuCommand(id); });
+  FrameBookCommands book(frame, files.commands());
+  ServeSettingsMenu(frame);
+  WindowLife life(frame, files.commands(), files.window());
+  FrameSpeech speech(frame);
+  FrameInputSupport input_support(frame);
+
+  // Items with no command behind them, greyed: the four other display
+  // formats only carry the setting's check mark; reading a page range and
+  // the speech device switch are not offered.
+  const std::set<int> marks_only = {40000, 40001, 40014, 40013, 40088, 40093};
+  std::string unserved;
+  for (const screen::Menu& menu : screen::MainMenu()) {
+    for (const screen::MenuItem& item : menu.items) {
+      if (item.id != 0 && !marks_only.count(item.id) && !frame.IsServed(item.id))
+        unserved += std::string(" ") + std::to_string(item.id) + " " + item.text;
+    }
+  }
+  EXPECT_EQ(unserved, "");
+  for (int id : marks_only) EXPECT_FALSE(frame.IsServed(id)) << id;
+  frame.commands().SetMenuCommands(nullptr);
+}
+
+}  // namespace
+}  // namespace rovo::ui
