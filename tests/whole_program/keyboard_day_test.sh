@@ -1,0 +1,118 @@
+#!/bin/bash
+# A day's work by keys alone, under a private X server: a book opened, typed
+# into in romaji and in six-dot, a short text registered and recalled, the
+# book saved, printed to a BRF file through the printing program, and every
+# editor closed from the file menu. Results are checked as bytes.
+# Usage: keyboard_day_test.sh <path to rovo>   (run under xvfb-run -a)
+rovo=$1
+source "$(dirname "$0")/session_lib.sh"
+trap 'kill $editor 2>/dev/null; pkill -P $$ rorerev 2>/dev/null; rm -rf "$home"' EXIT
+# The editor starts the printing program from the PATH, as when installed.
+export PATH=$(dirname "$rovo"):$PATH
+command -v rorerev >/dev/null || { echo "SKIP: rorerev is not built"; exit 77; }
+
+running() { ps -o stat= -p "$1" 2>/dev/null | grep -qv Z; }
+visible_window_of() {
+  local id
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+ctrl_then() { xdotool keydown ctrl key "$1" keyup ctrl; sleep 0.1; xdotool key "$2"; sleep 0.1; }
+
+book="$home/day.vka"
+write_book "$book" "AB" "CD"
+"$rovo" "$book" >/dev/null 2>&1 &
+editor=$!
+win=$(window_of "day.vka") || fail "the editor did not show the book"
+code() { xdotool getwindowname "$win" | grep -o ' [KRT][0-9a-z]\? ' | head -1 | tr -d ' '; }
+method_to() {
+  focus "$win"
+  for _ in 1 2 3; do
+    [ "$(code | cut -c1)" = "$1" ] && return 0
+    xdotool key F10
+    sleep 0.2
+  done
+  [ "$(code | cut -c1)" = "$1" ] || fail "F10 did not reach $1: $(xdotool getwindowname "$win")"
+}
+
+# Romaji at the start of the book, then the caret to the next line's start.
+method_to R
+xdotool type --delay 60 "kya"
+xdotool key Down
+ctrl_then q s
+# Six-dot: F and J together are dots 1 and 4.
+method_to T
+xdotool keydown f keydown j
+sleep 0.1
+xdotool keyup f keyup j
+sleep 0.3
+
+# A short text: ｱ registered as "shi" in the registration window, recalled
+# with NONCONVERT held in the main window, after the six-dot cell.
+method_to R
+xdotool key shift+F8
+register=$(visible_window_of "短文登録") || fail "Shift+F8 did not show the registration window"
+focus "$register"
+xdotool key Down
+xdotool type --delay 80 "shi"
+sleep 0.5
+xdotool key Escape
+sleep 0.3
+focus "$win"
+xdotool keydown Muhenkan
+xdotool type --delay 80 "a"
+xdotool keyup Muhenkan
+sleep 0.3
+
+save_with_f1 "$win" "$book"
+expected=$'@*AB\nC\\CD'
+actual=$(body_of "$book")
+[ "$actual" = "$expected" ] || fail "saved body: $(printf '%q' "$actual"), expected $(printf '%q' "$expected")"
+# The short-text file holds the record of ｱ after the 25 voiced keys and ｰ.
+printf '\xb1 \\\r\n' | cmp -s - <(tail -c +105 "$XDG_CONFIG_HOME/rovo/rovo.qpn" | head -c 5) ||
+  fail "record of ｱ: $(od -c "$XDG_CONFIG_HOME/rovo/rovo.qpn" | head -8)"
+
+# 点字印刷 of the file menu (Up from its first item past the recent book,
+# 終了 and すべてのろーぼの終了): the printing program shows the book; Alt+S
+# asks for the range (all pages by default), then for the file.
+focus "$win"
+xdotool key alt+f
+sleep 0.4
+xdotool key Up Up Up Up
+sleep 0.2
+xdotool key Return
+printer=$(visible_window_of "ROREREV") || fail "点字印刷 did not start the printing program"
+focus "$printer"
+xdotool key alt+s
+range=$(visible_window_of "BRFファイルに保存") || fail "Alt+S did not ask for the range"
+press_return_in "$range"
+sleep 0.5
+file_dialog=$(xdotool search --onlyvisible --name "BRFファイルに保存" | grep -vx "$range" | tail -1)
+[ -n "$file_dialog" ] || file_dialog=$(visible_window_of "BRFファイルに保存")
+xdotool windowfocus --sync "$file_dialog" 2>/dev/null
+sleep 0.3
+xdotool type --delay 30 "$home/day.brf"
+xdotool key Return
+for _ in $(seq 50); do [ -s "$home/day.brf" ] && break; sleep 0.1; done
+[ -s "$home/day.brf" ] || fail "no BRF file was written"
+rorerev --brf "$home/expected.brf" "$book" || fail "rorerev could not make the reference BRF"
+cmp -s "$home/day.brf" "$home/expected.brf" || fail "the BRF differs from the book's: $(od -c "$home/day.brf" | head -5)"
+focus "$printer"
+xdotool key alt+c
+
+# The file menu: its first item, Up past the recent book and 終了 to
+# すべてのろーぼの終了. Nothing is unsaved, so the editor ends at once.
+focus "$win"
+xdotool key alt+f
+sleep 0.4
+xdotool key Up Up Up
+sleep 0.2
+xdotool key Return
+for _ in $(seq 50); do running $editor || break; sleep 0.1; done
+running $editor && fail "closing all did not end the editor"
+[ "$(body_of "$book")" = "$expected" ] || fail "the book changed at the end"
+echo PASS
