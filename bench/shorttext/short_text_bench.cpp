@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/support/memory_runtime_folder.h"
 #include "bench/support/ratio_report.h"
 #include "rovo/ui/editor/editor_frame.h"
 #include "rovo/ui/editor/frame_commands.h"
@@ -51,6 +52,7 @@ void Key(QWidget* target, int key, const QString& text) {
 
 struct Window {
   rovo::testing::Sandbox sandbox;
+  rovo::bench::MemoryRuntimeFolder runtime;
   std::unique_ptr<rovo::ui::EditorFrame> frame;
   std::unique_ptr<rovo::ui::ShortTextWindows> short_texts;
 
@@ -77,9 +79,11 @@ struct Window {
   QWidget* target() { return &frame->client(); }
 };
 
+Window* the_window = nullptr;  // made on first use, gone before the application
+
 Window& TheWindow() {
-  static Window* w = new Window;
-  return *w;
+  if (!the_window) the_window = new Window;
+  return *the_window;
 }
 
 void BM_RecallByKey(benchmark::State& state) {
@@ -169,9 +173,11 @@ BENCHMARK(BM_PlainWidgetKey)
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  return rovo::bench::RunWithRatios(
+  const int result = rovo::bench::RunWithRatios(
       argc, argv,
       {{"BM_RecallByKey/repeats:7", "BM_PlainWidgetKey/repeats:7", 0},
        {"BM_RecallByKey/repeats:7", "BM_TypedCell/repeats:7", 0},
        {"BM_RegistrationList/repeats:7", "BM_PlainWidgetKey/repeats:7", 0}});
+  delete the_window;
+  return result;
 }

@@ -12,14 +12,13 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
 
+#include "bench/support/memory_runtime_folder.h"
 #include "bench/support/ratio_report.h"
 #include "platform/window_bus/window_bus.h"
 #include "rovo/core/window/window_messages.h"
@@ -32,25 +31,9 @@ namespace {
 
 constexpr const char kTenCharacters[] = "kakikukeko";
 
-// The runtime folder on a tmpfs, as a desktop session's is: the window
-// registry's writes cost there what they cost a user.
-struct MemoryRuntimeFolder {
-  std::string path;
-  MemoryRuntimeFolder() {
-    char pattern[] = "/dev/shm/rovo-bench-XXXXXX";
-    if (!std::filesystem::is_directory("/dev/shm") || !mkdtemp(pattern)) return;
-    path = pattern;
-    setenv("XDG_RUNTIME_DIR", path.c_str(), 1);
-  }
-  ~MemoryRuntimeFolder() {
-    std::error_code ignored;
-    if (!path.empty()) std::filesystem::remove_all(path, ignored);
-  }
-};
-
 struct Window {
   rovo::testing::Sandbox sandbox;
-  MemoryRuntimeFolder runtime;
+  rovo::bench::MemoryRuntimeFolder runtime;
   std::unique_ptr<rovo::ui::EditorFrame> frame;
   std::unique_ptr<platform::WindowBus> sender;
 
