@@ -1,7 +1,7 @@
 #!/bin/bash
 # A day's work by keys alone, under a private X server: a book opened, typed
 # into in romaji and in six-dot, a short text registered and recalled, the
-# book saved, printed to a BRF file through the printing program, and every
+# book saved, its kana exported, printed to a BRF file through the printing program, and every
 # editor closed from the file menu. Results are checked as bytes.
 # Usage: keyboard_day_test.sh <path to rovo>   (run under xvfb-run -a)
 rovo=$1
@@ -75,6 +75,26 @@ actual=$(body_of "$book")
 # The short-text file holds the record of ｱ after the 25 voiced keys and ｰ.
 printf '\xb1 \\\r\n' | cmp -s - <(tail -c +105 "$XDG_CONFIG_HOME/rovo/rovo.qpn" | head -c 5) ||
   fail "record of ｱ: $(od -c "$XDG_CONFIG_HOME/rovo/rovo.qpn" | head -8)"
+
+# Esc K (Esc sequences take the capital letter: Caps Lock on) exports the
+# kana: the file dialog offers day.TXT beside the book, then its settings.
+focus "$win"
+xdotool key Caps_Lock
+sleep 0.2
+xdotool key Escape
+sleep 0.3
+xdotool key k
+sleep 0.3
+xdotool key Caps_Lock
+export_dialog=$(visible_window_of "かな書き出し") || fail "Esc K did not ask for the kana file"
+press_return_in "$export_dialog"
+export_settings=$(visible_window_of "かな書き出しの設定") || fail "no kana export settings"
+press_return_in "$export_settings"
+for _ in $(seq 50); do [ -s "$home/day.TXT" ] && break; sleep 0.1; done
+# The body line after the page line, in kana padded to 32 columns.
+kana_line=$(printf 'うしうる%28s' '' | sed 's/ /　/g' | iconv -f UTF-8 -t CP932)
+[ "$(head -c 66 "$home/day.TXT")" = "$kana_line"$'\r' ] ||
+  fail "kana export: $(iconv -f CP932 -t UTF-8 "$home/day.TXT" 2>&1 | head -3)"
 
 # 点字印刷 of the file menu (Up from its first item past the recent book,
 # 終了 and すべてのろーぼの終了): the printing program shows the book; Alt+S
