@@ -1,6 +1,6 @@
 #!/bin/bash
 # A day's work by keys alone, under a private X server: a book opened, typed
-# into in romaji and in six-dot, a short text registered and recalled, the
+# into in romaji, six-dot and alphanumeric-kana, a short text registered and recalled, the
 # book saved, its kana exported, printed to a BRF file through the printing program, and every
 # editor closed from the file menu. Results are checked as bytes.
 # Usage: keyboard_day_test.sh <path to rovo>   (run under xvfb-run -a)
@@ -67,9 +67,18 @@ xdotool keydown Muhenkan
 xdotool type --delay 80 "a"
 xdotool keyup Muhenkan
 sleep 0.3
+# Alphanumeric-kana at the end of the first line (Ctrl+Q D): letter keys
+# type their letters' cells, with the foreign-letter and number signs the
+# follow level adds.
+xdotool key Up
+ctrl_then q d
+method_to K
+xdotool type --delay 80 "ab1"
+sleep 0.3
 
 save_with_f1 "$win" "$book"
-expected=$'@*AB\nC\\CD'
+# After kana the follow level puts a blank before the foreign-letter sign.
+expected=$'@*AB ;AB#A\nC\\CD'
 actual=$(body_of "$book")
 [ "$actual" = "$expected" ] || fail "saved body: $(printf '%q' "$actual"), expected $(printf '%q' "$expected")"
 # The short-text file holds the record of ｱ after the 25 voiced keys and ｰ.
