@@ -1,7 +1,7 @@
 #!/bin/bash
 # A day's work by keys alone, under a private X server: a book opened, typed
-# into in romaji, six-dot and alphanumeric-kana, a short text registered and recalled, the
-# book saved, its kana exported, printed to a BRF file through the printing program, and every
+# into in romaji, six-dot and alphanumeric-kana, a short text registered and
+# recalled, its pages numbered, the book saved, its kana exported, printed to a BRF file through the printing program, and every
 # editor closed from the file menu. Results are checked as bytes.
 # Usage: keyboard_day_test.sh <path to rovo>   (run under xvfb-run -a)
 rovo=$1
@@ -24,7 +24,10 @@ visible_window_of() {
 ctrl_then() { xdotool keydown ctrl key "$1" keyup ctrl; sleep 0.1; xdotool key "$2"; sleep 0.1; }
 
 book="$home/day.vka"
-write_book "$book" "AB" "CD"
+# Two pages of 25 lines: the page lines AB and EF, body lines below each.
+blank_lines=()
+for _ in $(seq 23); do blank_lines+=(""); done
+write_book "$book" "AB" "CD" "${blank_lines[@]}" "EF" "GH"
 "$rovo" "$book" >/dev/null 2>&1 &
 editor=$!
 win=$(window_of "day.vka") || fail "the editor did not show the book"
@@ -75,12 +78,30 @@ ctrl_then q d
 method_to K
 xdotool type --delay 80 "ab1"
 sleep 0.3
+# Shift+F3 on that page line numbers the pages from its number (#A, 1):
+# the next page line gets #B at the same column, both padded to the width.
+known=$(visible_windows)
+xdotool key shift+F3
+question=""
+for _ in $(seq 30); do
+  question=$(comm -13 <(echo "$known") <(visible_windows) | tail -1)
+  [ -n "$question" ] && break
+  sleep 0.1
+done
+[ -n "$question" ] || fail "Shift+F3 did not ask about numbering"
+press_return_in "$question"
+sleep 0.5
 
 save_with_f1 "$win" "$book"
-# After kana the follow level puts a blank before the foreign-letter sign.
-expected=$'@*AB ;AB#A\nC\\CD'
-actual=$(body_of "$book")
+# After kana the follow level puts a blank before the foreign-letter sign;
+# the numbered page line is padded to the width.
+expected=$(printf '%-32s\n%s' '@*AB ;AB#A' 'C\CD')
+actual=$(body_of "$book" | head -2)
 [ "$actual" = "$expected" ] || fail "saved body: $(printf '%q' "$actual"), expected $(printf '%q' "$expected")"
+second_page_line=$(body_of "$book" | sed -n 26p)
+[ "$second_page_line" = "$(printf '%-8s#B%22s' EF '')" ] ||
+  fail "second page line: $(printf '%q' "$second_page_line")"
+saved=$(md5sum <"$book")
 # The short-text file holds the record of ｱ after the 25 voiced keys and ｰ.
 printf '\xb1 \\\r\n' | cmp -s - <(tail -c +105 "$XDG_CONFIG_HOME/rovo/rovo.qpn" | head -c 5) ||
   fail "record of ｱ: $(od -c "$XDG_CONFIG_HOME/rovo/rovo.qpn" | head -8)"
@@ -143,5 +164,5 @@ sleep 0.2
 xdotool key Return
 for _ in $(seq 50); do running $editor || break; sleep 0.1; done
 running $editor && fail "closing all did not end the editor"
-[ "$(body_of "$book")" = "$expected" ] || fail "the book changed at the end"
+[ "$(md5sum <"$book")" = "$saved" ] || fail "the book changed at the end"
 echo PASS
