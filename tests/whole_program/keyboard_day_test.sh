@@ -1,8 +1,9 @@
 #!/bin/bash
 # A day's work by keys alone, under a private X server: a book opened, typed
 # into in romaji, six-dot and alphanumeric-kana, a short text registered and
-# recalled, its pages numbered, the book saved, its kana exported, printed to a BRF file through the printing program, and every
-# editor closed from the file menu. Results are checked as bytes.
+# recalled, its pages numbered, the book saved, its kana exported, a page
+# written out, printed to a BRF file through the printing program, and every editor closed from
+# the file menu. Results are checked as bytes.
 # Usage: keyboard_day_test.sh <path to rovo>   (run under xvfb-run -a)
 rovo=$1
 source "$(dirname "$0")/session_lib.sh"
@@ -125,6 +126,32 @@ for _ in $(seq 50); do [ -s "$home/day.TXT" ] && break; sleep 0.1; done
 kana_line=$(printf 'うしうる%28s' '' | sed 's/ /　/g' | iconv -f UTF-8 -t CP932)
 [ "$(head -c 66 "$home/day.TXT")" = "$kana_line"$'\r' ] ||
   fail "kana export: $(iconv -f CP932 -t UTF-8 "$home/day.TXT" 2>&1 | head -3)"
+
+# Esc W writes a page range out: the file name typed into the file dialog,
+# then pages 2 to 2 in the range dialog.
+focus "$win"
+xdotool key Caps_Lock
+sleep 0.2
+xdotool key Escape
+sleep 0.3
+xdotool key w
+sleep 0.3
+xdotool key Caps_Lock
+write_dialog=$(visible_window_of "書き出しファイルの選択") || fail "Esc W did not ask for the file"
+xdotool windowfocus --sync "$write_dialog" 2>/dev/null
+sleep 0.2
+xdotool type --delay 30 "part.vka"
+xdotool key Return
+range_dialog=$(visible_window_of "ファイルの書き出し") || fail "no page range to write out"
+xdotool windowfocus --sync "$range_dialog" 2>/dev/null
+sleep 0.2
+xdotool type "2"
+xdotool key Tab ctrl+a
+xdotool type "2"
+xdotool key Return
+for _ in $(seq 50); do [ -s "$home/part.vka" ] && break; sleep 0.1; done
+[ "$(body_of "$home/part.vka" | head -2)" = "$second_page_line"$'\nGH' ] ||
+  fail "page 2 written out: $(body_of "$home/part.vka" | head -3)"
 
 # 点字印刷 of the file menu (Up from its first item past the recent book,
 # 終了 and すべてのろーぼの終了): the printing program shows the book; Alt+S
