@@ -2,8 +2,8 @@
 # A day's work by keys alone, under a private X server: a book opened, typed
 # into in romaji, six-dot and alphanumeric-kana, a short text registered and
 # recalled, its pages numbered, the book saved, its kana exported, a page
-# written out, printed to a BRF file through the printing program, and every editor closed from
-# the file menu. Results are checked as bytes.
+# written out, printed to a BRF file through the printing program, and
+# every editor closed from the file menu. Results are checked as bytes.
 # Usage: keyboard_day_test.sh <path to rovo>   (run under xvfb-run -a)
 rovo=$1
 source "$(dirname "$0")/session_lib.sh"
