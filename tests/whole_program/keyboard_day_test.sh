@@ -1,9 +1,10 @@
 #!/bin/bash
 # A day's work by keys alone, under a private X server: a book opened, typed
 # into in romaji, six-dot and alphanumeric-kana, a short text registered and
-# recalled, its pages numbered, the book saved, its kana exported, a page
-# written out, printed to a BRF file through the printing program, and
-# every editor closed from the file menu. Results are checked as bytes.
+# recalled, its pages numbered, its catalog filled in, the book saved, its
+# kana exported, a page written out, printed to a BRF file through the
+# printing program, and every editor closed from the file menu. Results are
+# checked as bytes.
 # Usage: keyboard_day_test.sh <path to rovo>   (run under xvfb-run -a)
 rovo=$1
 source "$(dirname "$0")/session_lib.sh"
@@ -93,7 +94,23 @@ done
 press_return_in "$question"
 sleep 0.5
 
+# Ctrl+F7: the catalog, its title and subtitle typed, Tab between them,
+# Return for OK.
+focus "$win"
+xdotool key ctrl+F7
+catalog=$(visible_window_of "目録入力") || fail "Ctrl+F7 did not show the catalog"
+xdotool windowfocus --sync "$catalog" 2>/dev/null
+sleep 0.2
+xdotool type --delay 30 "Day Book"
+xdotool key Tab
+xdotool type --delay 30 "Part 2"
+xdotool key Return
+sleep 0.5
+
 save_with_f1 "$win" "$book"
+# The catalog's slots in the header: title at 10, subtitle at 60, 50 wide.
+[ "$(head -c 110 "$book" | tail -c 100)" = "$(printf '%-50s%-50s' 'Day Book' 'Part 2')" ] ||
+  fail "catalog: $(head -c 120 "$book" | od -c | head -8)"
 # After kana the follow level puts a blank before the foreign-letter sign;
 # the numbered page line is padded to the width.
 expected=$(printf '%-32s\n%s' '@*AB ;AB#A' 'C\CD')
