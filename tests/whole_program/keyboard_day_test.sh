@@ -1,10 +1,10 @@
 #!/bin/bash
 # A day's work by keys alone, under a private X server: a book opened, typed
 # into in romaji, six-dot and alphanumeric-kana, a short text registered and
-# recalled, its pages numbered, its catalog filled in, the book saved, its
-# kana exported, a page written out, printed to a BRF file through the
-# printing program, and every editor closed from the file menu. Results are
-# checked as bytes.
+# recalled, its pages numbered, a string replaced, its catalog filled in,
+# the book saved, its kana exported, a page written out, printed to a BRF
+# file through the printing program, and every editor closed from the file
+# menu. Results are checked as bytes.
 # Usage: keyboard_day_test.sh <path to rovo>   (run under xvfb-run -a)
 rovo=$1
 source "$(dirname "$0")/session_lib.sh"
@@ -94,6 +94,31 @@ done
 press_return_in "$question"
 sleep 0.5
 
+# Shift+F6 replaces GH (romaji "reri") by * ("ka") all at once: Return
+# after each string (BackSpace clears the search string offered again as
+# the replacement), Return for Yes at "全部一度に置換しますか？". The
+# dialogue starts only with a copy string: Ctrl+K G takes one first.
+method_to R
+ctrl_then k g
+xdotool key shift+F6
+sleep 0.3
+xdotool type --delay 80 "reri"
+xdotool key Return
+sleep 0.3
+xdotool key BackSpace BackSpace
+xdotool type --delay 80 "ka"
+known=$(visible_windows)
+xdotool key Return
+replace_question=""
+for _ in $(seq 30); do
+  replace_question=$(comm -13 <(echo "$known") <(visible_windows) | tail -1)
+  [ -n "$replace_question" ] && break
+  sleep 0.1
+done
+[ -n "$replace_question" ] || fail "the replace did not ask how to replace"
+press_return_in "$replace_question"
+sleep 0.5
+
 # Ctrl+F7: the catalog, its title and subtitle typed, Tab between them,
 # Return for OK.
 focus "$win"
@@ -119,6 +144,8 @@ actual=$(body_of "$book" | head -2)
 second_page_line=$(body_of "$book" | sed -n 26p)
 [ "$second_page_line" = "$(printf '%-8s#B%22s' EF '')" ] ||
   fail "second page line: $(printf '%q' "$second_page_line")"
+replaced=$(body_of "$book" | sed -n 27p)
+[ "$replaced" = "*" ] || fail "GH was not replaced: $(printf '%q' "$replaced")"
 saved=$(md5sum <"$book")
 # The short-text file holds the record of ｱ after the 25 voiced keys and ｰ.
 printf '\xb1 \\\r\n' | cmp -s - <(tail -c +105 "$XDG_CONFIG_HOME/rovo/rovo.qpn" | head -c 5) ||
@@ -167,7 +194,7 @@ xdotool key Tab ctrl+a
 xdotool type "2"
 xdotool key Return
 for _ in $(seq 50); do [ -s "$home/part.vka" ] && break; sleep 0.1; done
-[ "$(body_of "$home/part.vka" | head -2)" = "$second_page_line"$'\nGH' ] ||
+[ "$(body_of "$home/part.vka" | head -2)" = "$second_page_line"$'\n*' ] ||
   fail "page 2 written out: $(body_of "$home/part.vka" | head -3)"
 
 # 点字印刷 of the file menu (Up from its first item past the recent book,
