@@ -23,8 +23,8 @@ void ReapFinished() {
 
 }  // namespace
 
-static SpawnResult Spawn(const std::string& path, const std::vector<std::string>& args,
-                         bool search_path) {
+static SpawnResult StartChild(const std::string& path, const std::vector<std::string>& args,
+                              bool search_path) {
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(path.c_str()));
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
@@ -46,15 +46,20 @@ static SpawnResult Spawn(const std::string& path, const std::vector<std::string>
   int error = search_path ? posix_spawnp(&pid, path.c_str(), nullptr, &attr, argv.data(), environ)
                           : posix_spawn(&pid, path.c_str(), nullptr, &attr, argv.data(), environ);
   posix_spawnattr_destroy(&attr);
-
-  std::lock_guard lock(children_mutex);
-  ReapFinished();
   if (error != 0) {
     result.error = error;
-    return result;
+  } else {
+    result.pid = pid;
   }
-  result.pid = pid;
-  children.push_back(pid);
+  return result;
+}
+
+static SpawnResult Spawn(const std::string& path, const std::vector<std::string>& args,
+                         bool search_path) {
+  SpawnResult result = StartChild(path, args, search_path);
+  std::lock_guard lock(children_mutex);
+  ReapFinished();
+  if (result.started()) children.push_back(result.pid);
   return result;
 }
 
@@ -64,6 +69,10 @@ SpawnResult SpawnProgram(const std::string& path, const std::vector<std::string>
 
 SpawnResult SpawnProgramOnPath(const std::string& name, const std::vector<std::string>& args) {
   return Spawn(name, args, true);
+}
+
+SpawnResult SpawnWatchedChild(const std::string& name, const std::vector<std::string>& args) {
+  return StartChild(name, args, true);
 }
 
 }  // namespace platform

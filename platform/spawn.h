@@ -22,4 +22,8 @@ SpawnResult SpawnProgram(const std::string& path, const std::vector<std::string>
 // The same for a program found by name in the folders of $PATH.
 SpawnResult SpawnProgramOnPath(const std::string& name, const std::vector<std::string>& args);
 
+// Starts a child its caller waits for itself (it is not reaped here); the
+// name is searched in $PATH when it holds no "/".
+SpawnResult SpawnWatchedChild(const std::string& name, const std::vector<std::string>& args);
+
 }  // namespace platform
