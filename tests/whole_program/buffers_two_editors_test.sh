@@ -7,8 +7,6 @@ rovo=$1
 source "$(dirname "$0")/session_lib.sh"
 trap 'kill $first $second 2>/dev/null; rm -rf "$home"' EXIT
 
-ctrl_then() { xdotool keydown ctrl key "$1" keyup ctrl; sleep 0.1; xdotool key "$2"; sleep 0.3; }
-
 one="$home/one.vka"
 two="$home/two.vka"
 # Each book opens on its page line; Down reaches the first body line.

@@ -8,11 +8,6 @@ rovo=$1
 source "$(dirname "$0")/session_lib.sh"
 trap 'kill $a $b $c 2>/dev/null; rm -rf "$home"' EXIT
 
-running() { ps -o stat= -p "$1" 2>/dev/null | grep -qv Z; }
-wait_gone() {
-  for _ in $(seq 80); do running "$1" || return 0; sleep 0.1; done
-  return 1
-}
 buffer_files() { find "$XDG_RUNTIME_DIR" -name '__*.TMP' 2>/dev/null; }
 
 for name in a b c; do write_book "$home/$name.vka" "#A" "AB"; done
@@ -47,20 +42,10 @@ close_all_from() {
   xdotool key Return
 }
 
-# The save question of b, the one new window.
-question_of_b() {
-  local known=$1 q
-  for _ in $(seq 50); do
-    q=$(comm -13 <(echo "$known") <(visible_windows) | tail -1)
-    [ -n "$q" ] && { echo "$q"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-
 known=$(visible_windows)
 close_all_from "$win_a"
-question=$(question_of_b "$known") || fail "b did not ask about its change"
+# The save question of b is the one new window.
+question=$(new_window_since "$known") || fail "b did not ask about its change"
 xdotool windowfocus --sync "$question" 2>/dev/null
 sleep 0.2
 xdotool key Escape
@@ -75,7 +60,7 @@ running $b || fail "Cancel did not keep b open"
 before=$(md5sum <"$home/b.vka")
 known=$(visible_windows)
 close_all_from "$win_b"
-question=$(question_of_b "$known") || fail "b did not ask the second time"
+question=$(new_window_since "$known") || fail "b did not ask the second time"
 press_return_in "$question"
 for i in $(seq 100); do
   [ "$(md5sum <"$home/b.vka")" != "$before" ] && break

@@ -17,12 +17,7 @@ for signal in TERM HUP; do
   editor=$!
   win=$(window_of "ending.vka") || fail "the editor did not show the book"
   focus "$win"
-  code() { xdotool getwindowname "$win" | grep -o ' [KRT][0-9a-z]\? ' | head -1 | tr -d ' '; }
-  for _ in 1 2 3; do
-    case $(code) in R*) break ;; esac
-    xdotool key F10
-    sleep 0.2
-  done
+  method_to "$win" R
   xdotool type --delay 60 "ka"
   sleep 0.5
   kill -$signal $editor

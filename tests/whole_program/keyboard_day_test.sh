@@ -13,18 +13,6 @@ trap 'kill $editor 2>/dev/null; pkill -P $$ rorerev 2>/dev/null; rm -rf "$home"'
 export PATH=$(dirname "$rovo"):$PATH
 command -v rorerev >/dev/null || { echo "SKIP: rorerev is not built"; exit 77; }
 
-running() { ps -o stat= -p "$1" 2>/dev/null | grep -qv Z; }
-visible_window_of() {
-  local id
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-ctrl_then() { xdotool keydown ctrl key "$1" keyup ctrl; sleep 0.1; xdotool key "$2"; sleep 0.1; }
-
 book="$home/day.vka"
 # Two pages of 25 lines: the page lines AB and EF, body lines below each.
 blank_lines=()
@@ -33,24 +21,14 @@ write_book "$book" "AB" "CD" "${blank_lines[@]}" "EF" "GH"
 "$rovo" "$book" >/dev/null 2>&1 &
 editor=$!
 win=$(window_of "day.vka") || fail "the editor did not show the book"
-code() { xdotool getwindowname "$win" | grep -o ' [KRT][0-9a-z]\? ' | head -1 | tr -d ' '; }
-method_to() {
-  focus "$win"
-  for _ in 1 2 3; do
-    [ "$(code | cut -c1)" = "$1" ] && return 0
-    xdotool key F10
-    sleep 0.2
-  done
-  [ "$(code | cut -c1)" = "$1" ] || fail "F10 did not reach $1: $(xdotool getwindowname "$win")"
-}
 
 # Romaji at the start of the book, then the caret to the next line's start.
-method_to R
+method_to "$win" R
 xdotool type --delay 60 "kya"
 xdotool key Down
 ctrl_then q s
 # Six-dot: F and J together are dots 1 and 4.
-method_to T
+method_to "$win" T
 xdotool keydown f keydown j
 sleep 0.1
 xdotool keyup f keyup j
@@ -58,7 +36,7 @@ sleep 0.3
 
 # A short text: ｱ registered as "shi" in the registration window, recalled
 # with NONCONVERT held in the main window, after the six-dot cell.
-method_to R
+method_to "$win" R
 xdotool key shift+F8
 register=$(visible_window_of "短文登録") || fail "Shift+F8 did not show the registration window"
 focus "$register"
@@ -77,20 +55,14 @@ sleep 0.3
 # follow level adds.
 xdotool key Up
 ctrl_then q d
-method_to K
+method_to "$win" K
 xdotool type --delay 80 "ab1"
 sleep 0.3
 # Shift+F3 on that page line numbers the pages from its number (#A, 1):
 # the next page line gets #B at the same column, both padded to the width.
 known=$(visible_windows)
 xdotool key shift+F3
-question=""
-for _ in $(seq 30); do
-  question=$(comm -13 <(echo "$known") <(visible_windows) | tail -1)
-  [ -n "$question" ] && break
-  sleep 0.1
-done
-[ -n "$question" ] || fail "Shift+F3 did not ask about numbering"
+question=$(new_window_since "$known") || fail "Shift+F3 did not ask about numbering"
 press_return_in "$question"
 sleep 0.5
 
@@ -98,7 +70,7 @@ sleep 0.5
 # after each string (BackSpace clears the search string offered again as
 # the replacement), Return for Yes at "全部一度に置換しますか？". The
 # dialogue starts only with a copy string: Ctrl+K G takes one first.
-method_to R
+method_to "$win" R
 ctrl_then k g
 xdotool key shift+F6
 sleep 0.3
@@ -109,13 +81,7 @@ xdotool key BackSpace BackSpace
 xdotool type --delay 80 "ka"
 known=$(visible_windows)
 xdotool key Return
-replace_question=""
-for _ in $(seq 30); do
-  replace_question=$(comm -13 <(echo "$known") <(visible_windows) | tail -1)
-  [ -n "$replace_question" ] && break
-  sleep 0.1
-done
-[ -n "$replace_question" ] || fail "the replace did not ask how to replace"
+replace_question=$(new_window_since "$known") || fail "the replace did not ask how to replace"
 press_return_in "$replace_question"
 sleep 0.5
 
@@ -151,16 +117,9 @@ saved=$(md5sum <"$book")
 printf '\xb1 \\\r\n' | cmp -s - <(tail -c +105 "$XDG_CONFIG_HOME/rovo/rovo.qpn" | head -c 5) ||
   fail "record of ｱ: $(od -c "$XDG_CONFIG_HOME/rovo/rovo.qpn" | head -8)"
 
-# Esc K (Esc sequences take the capital letter: Caps Lock on) exports the
-# kana: the file dialog offers day.TXT beside the book, then its settings.
+# Esc K exports the kana: the file dialog offers day.TXT beside the book, then its settings.
 focus "$win"
-xdotool key Caps_Lock
-sleep 0.2
-xdotool key Escape
-sleep 0.3
-xdotool key k
-sleep 0.3
-xdotool key Caps_Lock
+esc_then k
 export_dialog=$(visible_window_of "かな書き出し") || fail "Esc K did not ask for the kana file"
 press_return_in "$export_dialog"
 export_settings=$(visible_window_of "かな書き出しの設定") || fail "no kana export settings"
@@ -174,13 +133,7 @@ kana_line=$(printf 'うしうる%28s' '' | sed 's/ /　/g' | iconv -f UTF-8 -t C
 # Esc W writes a page range out: the file name typed into the file dialog,
 # then pages 2 to 2 in the range dialog.
 focus "$win"
-xdotool key Caps_Lock
-sleep 0.2
-xdotool key Escape
-sleep 0.3
-xdotool key w
-sleep 0.3
-xdotool key Caps_Lock
+esc_then w
 write_dialog=$(visible_window_of "書き出しファイルの選択") || fail "Esc W did not ask for the file"
 xdotool windowfocus --sync "$write_dialog" 2>/dev/null
 sleep 0.2
@@ -233,7 +186,6 @@ sleep 0.4
 xdotool key Up Up Up
 sleep 0.2
 xdotool key Return
-for _ in $(seq 50); do running $editor || break; sleep 0.1; done
-running $editor && fail "closing all did not end the editor"
+wait_gone $editor || fail "closing all did not end the editor"
 [ "$(md5sum <"$book")" = "$saved" ] || fail "the book changed at the end"
 echo PASS

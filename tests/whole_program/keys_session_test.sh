@@ -14,17 +14,7 @@ editor=$!
 win=$(window_of "keys.vka") || fail "the editor did not show the book"
 focus "$win"
 
-# Ctrl held over the first key and let go after it, as a hand does: the
-# sequence opens on that key's release.
-ctrl_then() { xdotool keydown ctrl key "$1" keyup ctrl; sleep 0.1; xdotool key "$2"; sleep 0.1; }
-code() { xdotool getwindowname "$win" | grep -o ' [KRT][0-9a-z]\? ' | head -1 | tr -d ' '; }
-# F10 runs through the keyboard methods to romaji.
-for _ in 1 2 3; do
-  case $(code) in R*) break ;; esac
-  xdotool key F10
-  sleep 0.2
-done
-case $(code) in R*) ;; *) fail "F10 did not reach romaji: $(xdotool getwindowname "$win")" ;; esac
+method_to "$win" R
 
 # Romaji at the start of the first line, inserting.
 xdotool type --delay 60 "kya"
@@ -40,7 +30,7 @@ ctrl_then k k
 # Two F10 from romaji reach six-dot; F and J together are dots 1 and 4.
 xdotool key --delay 100 F10 F10
 sleep 0.2
-case $(code) in T*) ;; *) fail "F10 did not reach six-dot: $(xdotool getwindowname "$win")" ;; esac
+case $(input_method_code "$win") in T*) ;; *) fail "F10 did not reach six-dot: $(xdotool getwindowname "$win")" ;; esac
 xdotool keydown f keydown j
 sleep 0.1
 xdotool keyup f keyup j

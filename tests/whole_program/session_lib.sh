@@ -75,3 +75,65 @@ save_with_f1() {
   done
   fail "the book was not saved"
 }
+
+running() { ps -o stat= -p "$1" 2>/dev/null | grep -qv Z; }
+
+wait_gone() { # waits up to 8 s for the process to end
+  for _ in $(seq 80); do running "$1" || return 0; sleep 0.1; done
+  return 1
+}
+
+visible_window_of() { # a shown window whose title holds the text
+  local id
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+new_window_since() { # the newest shown window not in the list given
+  local known=$1 id
+  for _ in $(seq 50); do
+    id=$(comm -13 <(echo "$known") <(visible_windows) | tail -1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# Ctrl held over the first key and let go after it, as a hand does: the
+# sequence opens on that key's release.
+ctrl_then() { xdotool keydown ctrl key "$1" keyup ctrl; sleep 0.1; xdotool key "$2"; sleep 0.2; }
+
+# Esc and a letter: the Esc table takes capital letters, and a Shift after
+# Esc would drop the prefix, so Caps Lock is on for the letter.
+esc_then() {
+  xdotool key Caps_Lock
+  sleep 0.2
+  xdotool key Escape
+  sleep 0.3
+  xdotool key "$1"
+  sleep 0.3
+  xdotool key Caps_Lock
+}
+
+# The input-method code of the editor's title: K, R or T and what follows.
+input_method_code() {
+  xdotool getwindowname "$1" | grep -o ' [KRT][0-9a-z]\? ' | head -1 | tr -d ' '
+}
+
+# F10 steps romaji, alphanumeric-kana, six-dot in turn until the code starts
+# with the letter.
+method_to() {
+  local win=$1 letter=$2
+  focus "$win"
+  for _ in 1 2 3; do
+    [ "$(input_method_code "$win" | cut -c1)" = "$letter" ] && return 0
+    xdotool key F10
+    sleep 0.2
+  done
+  [ "$(input_method_code "$win" | cut -c1)" = "$letter" ] ||
+    fail "F10 did not reach $letter: $(xdotool getwindowname "$win")"
+}

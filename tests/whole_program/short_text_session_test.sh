@@ -14,16 +14,6 @@ write_book "$book1" "AB" "CD"
 write_book "$book2" "AB" "CD"
 short_texts="$XDG_CONFIG_HOME/rovo/rovo.qpn"
 
-visible_window_of() { # a shown window whose title holds the text
-  local id
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-
 "$rovo" "$book1" &
 first=$!
 win1=$(window_of "first.vka") || fail "the first editor did not show its book"

@@ -23,7 +23,7 @@ xdotool windowsize "$win" 600 500 windowmove "$win" 0 0
 xdotool windowmove "$pwin" 650 0
 sleep 0.5
 
-code() { xdotool getwindowname "$win" | grep -o ' [KRT][0-9a-z]\? ' | head -1 | tr -d ' '; }
+code() { input_method_code "$win"; }
 # Clicks at a point of the panel's client area, as a pointer does.
 click_panel() {
   eval "$(xdotool getwindowgeometry --shell "$pwin")"
@@ -37,20 +37,10 @@ small_blank_box() { click_panel $((2 - 2 + 70 + 32)) $((2 - 6 + 54 + 10)); }    
 small_first_dot() { click_panel $((2 + 272 + 3 + 22)) $((2 - 6 + 12 + 10)); }     # A
 to_small() { click_panel $((138 + 224 + 36)) $((372 + 182 + 14)); }
 
-# F10 steps romaji, alphanumeric-kana, six-dot in turn.
-method_to() {
-  focus "$win"
-  for _ in 1 2 3; do
-    [ "$(code | cut -c1)" = "$1" ] && return 0
-    xdotool key F10
-    sleep 0.2
-  done
-  [ "$(code | cut -c1)" = "$1" ] || fail "F10 did not reach $1: $(xdotool getwindowname "$win")"
-}
 
 focus "$win"
 xdotool key Down
-method_to R
+method_to "$win" R
 
 large_second_subheading
 large_full_stop
@@ -63,7 +53,7 @@ small_first_dot
 
 # In a six-dot method the panel types through romaji all the same, and the
 # editor is back in six-dot after it.
-method_to T
+method_to "$win" T
 small_first_dot
 [ "$(code | cut -c1)" = T ] || fail "the editor left six-dot: $(xdotool getwindowname "$win")"
 
@@ -76,8 +66,6 @@ actual=$(body_of "$book")
 
 # The small panel remembers itself: closing and starting again shows it.
 click_panel $((2 + 290 + 31)) $((2 + 78 + 10))  # 閉じる
-running() { ps -o stat= -p "$1" 2>/dev/null | grep -qv Z; }
-for _ in $(seq 50); do running $panel || break; sleep 0.1; done
-running $panel && fail "閉じる did not close the panel"
+wait_gone $panel || fail "閉じる did not close the panel"
 grep -q 'SelectPanel=1' "$XDG_CONFIG_HOME/rovo/ROVO.INI" || fail "the panel did not store its size"
 echo PASS
