@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "bench/support/ratio_report.h"
+#include "bench/support/qt_bench.h"
 #include "rovo/ui/editor/editor_frame.h"
 #include "tests/support/sandbox.h"
 
@@ -33,15 +33,6 @@ std::string SampleLine(size_t seed) {
     line += word;
   }
   return line;
-}
-
-void Key(QWidget* target, int key, const QString& text) {
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-  QApplication::sendEvent(target, &press);
-  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-  QApplication::sendEvent(target, &release);
-  // The widget's paint event ends the repaint.
-  QApplication::processEvents();
 }
 
 struct Window {
@@ -79,9 +70,9 @@ void BM_TypedCell(benchmark::State& state) {
   bool type = true;
   for (auto _ : state) {
     if (type)
-      Key(w.target(), Qt::Key_A, "A");
+      rovo::bench::TypeKey(w.target(), Qt::Key_A, "A");
     else
-      Key(w.target(), Qt::Key_Backspace, QString());
+      rovo::bench::TypeKey(w.target(), Qt::Key_Backspace, QString());
     type = !type;
   }
 }
@@ -91,7 +82,7 @@ void BM_CaretKey(benchmark::State& state) {
   Window& w = TheWindow();
   bool right = true;
   for (auto _ : state) {
-    Key(w.target(), right ? Qt::Key_Right : Qt::Key_Left, QString());
+    rovo::bench::TypeKey(w.target(), right ? Qt::Key_Right : Qt::Key_Left, QString());
     right = !right;
   }
 }
@@ -129,7 +120,7 @@ void BM_PlainWidgetKey(benchmark::State& state) {
   }();
   bool type = true;
   for (auto _ : state) {
-    Key(row, type ? Qt::Key_A : Qt::Key_Backspace, type ? "A" : QString());
+    rovo::bench::TypeKey(row, type ? Qt::Key_A : Qt::Key_Backspace, type ? "A" : QString());
     type = !type;
   }
 }
@@ -141,9 +132,7 @@ BENCHMARK(BM_PlainWidgetKey)
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  return rovo::bench::RunWithRatios(
+  return rovo::bench::RunQtBenchmarks(
       argc, argv,
       {{"BM_TypedCell/repeats:7", "BM_PlainWidgetKey/repeats:7", 0},
        {"BM_CaretKey/repeats:7", "BM_PlainWidgetKey/repeats:7", 0}});

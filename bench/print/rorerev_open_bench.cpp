@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "bench/support/ratio_report.h"
+#include "bench/support/qt_bench.h"
 #include "companions/rorerev/core/braille_book.h"
 #include "companions/rorerev/ui/print_window.h"
 #include "rovo/core/document/rovomain.h"
@@ -115,9 +115,7 @@ BENCHMARK(BM_EditorLoadsTheBook)
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  return rovo::bench::RunWithRatios(
+  return rovo::bench::RunQtBenchmarks(
       argc, argv,
       {{"BM_RorerevOpensAtLastPage/repeats:5", "BM_EditorLoadsTheBook/repeats:5", 3.0},
        {"BM_RorerevReadsTheBook/repeats:5", "BM_EditorLoadsTheBook/repeats:5", 0}});

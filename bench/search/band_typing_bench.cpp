@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "bench/support/ratio_report.h"
+#include "bench/support/qt_bench.h"
 #include "rovo/core/screen/info_band.h"
 #include "rovo/ui/editor/editor_frame.h"
 #include "tests/support/sandbox.h"
@@ -20,15 +20,6 @@ namespace {
 constexpr size_t kLines = 100000;
 // Short enough that a typed cell never re-flows the paragraph.
 const std::string kLine = "KA \"KA RE WA #AJ NO";
-
-void Key(QWidget* target, int key, const QString& text) {
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-  QApplication::sendEvent(target, &press);
-  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-  QApplication::sendEvent(target, &release);
-  // The widget's paint event ends the repaint.
-  QApplication::processEvents();
-}
 
 struct Window {
   rovo::testing::Sandbox sandbox;
@@ -64,19 +55,19 @@ void TypeInTurn(benchmark::State& state, Window& w) {
   bool type = true;
   for (auto _ : state) {
     if (type)
-      Key(w.target(), Qt::Key_A, "A");
+      rovo::bench::TypeKey(w.target(), Qt::Key_A, "A");
     else
-      Key(w.target(), Qt::Key_Backspace, QString());
+      rovo::bench::TypeKey(w.target(), Qt::Key_Backspace, QString());
     type = !type;
   }
 }
 
 void BM_BandTypedCell(benchmark::State& state) {
   Window& w = TheWindow();
-  Key(w.target(), Qt::Key_F6, QString());
+  rovo::bench::TypeKey(w.target(), Qt::Key_F6, QString());
   if (rovo::screen::InfoBandEntryMode() != 2) state.SkipWithError("no string entry");
   TypeInTurn(state, w);
-  Key(w.target(), Qt::Key_Escape, QString());
+  rovo::bench::TypeKey(w.target(), Qt::Key_Escape, QString());
 }
 BENCHMARK(BM_BandTypedCell)
     ->Repetitions(7)
@@ -96,8 +87,6 @@ BENCHMARK(BM_DocumentTypedCell)
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  return rovo::bench::RunWithRatios(
+  return rovo::bench::RunQtBenchmarks(
       argc, argv, {{"BM_BandTypedCell/repeats:7", "BM_DocumentTypedCell/repeats:7", 0}});
 }

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "bench/support/memory_runtime_folder.h"
-#include "bench/support/ratio_report.h"
+#include "bench/support/qt_bench.h"
 #include "rovo/ui/editor/editor_frame.h"
 #include "rovo/ui/editor/frame_commands.h"
 #include "rovo/ui/shorttext/short_text_window.h"
@@ -38,16 +38,6 @@ std::string SampleLine(size_t seed) {
     line += word;
   }
   return line;
-}
-
-void Send(QWidget* target, QEvent::Type type, int key, const QString& text) {
-  QKeyEvent event(type, key, Qt::NoModifier, text);
-  QApplication::sendEvent(target, &event);
-}
-
-void Key(QWidget* target, int key, const QString& text) {
-  Send(target, QEvent::KeyPress, key, text);
-  Send(target, QEvent::KeyRelease, key, text);
 }
 
 struct Window {
@@ -89,14 +79,14 @@ Window& TheWindow() {
 void BM_RecallByKey(benchmark::State& state) {
   Window& w = TheWindow();
   // NONCONVERT stays held, as a hand holds it over several recalls.
-  Send(w.target(), QEvent::KeyPress, Qt::Key_Muhenkan, QString());
+  rovo::bench::SendKeyEvent(w.target(), QEvent::KeyPress, Qt::Key_Muhenkan, QString());
   bool recall = true;
   for (auto _ : state) {
-    Key(w.target(), recall ? Qt::Key_A : Qt::Key_Backspace, recall ? "a" : QString());
-    QApplication::processEvents();
+    rovo::bench::TypeKey(w.target(), recall ? Qt::Key_A : Qt::Key_Backspace,
+                         recall ? "a" : QString());
     recall = !recall;
   }
-  Send(w.target(), QEvent::KeyRelease, Qt::Key_Muhenkan, QString());
+  rovo::bench::SendKeyEvent(w.target(), QEvent::KeyRelease, Qt::Key_Muhenkan, QString());
 }
 BENCHMARK(BM_RecallByKey)
     ->Repetitions(7)
@@ -107,8 +97,7 @@ void BM_TypedCell(benchmark::State& state) {
   Window& w = TheWindow();
   bool type = true;
   for (auto _ : state) {
-    Key(w.target(), type ? Qt::Key_A : Qt::Key_Backspace, type ? "a" : QString());
-    QApplication::processEvents();
+    rovo::bench::TypeKey(w.target(), type ? Qt::Key_A : Qt::Key_Backspace, type ? "a" : QString());
     type = !type;
   }
 }
@@ -158,8 +147,7 @@ void BM_PlainWidgetKey(benchmark::State& state) {
   }();
   bool type = true;
   for (auto _ : state) {
-    Key(row, type ? Qt::Key_A : Qt::Key_Backspace, type ? "A" : QString());
-    QApplication::processEvents();
+    rovo::bench::TypeKey(row, type ? Qt::Key_A : Qt::Key_Backspace, type ? "A" : QString());
     type = !type;
   }
 }
@@ -171,13 +159,10 @@ BENCHMARK(BM_PlainWidgetKey)
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  const int result = rovo::bench::RunWithRatios(
+  return rovo::bench::RunQtBenchmarks(
       argc, argv,
       {{"BM_RecallByKey/repeats:7", "BM_PlainWidgetKey/repeats:7", 0},
        {"BM_RecallByKey/repeats:7", "BM_TypedCell/repeats:7", 0},
-       {"BM_RegistrationList/repeats:7", "BM_PlainWidgetKey/repeats:7", 0}});
-  delete the_window;
-  return result;
+       {"BM_RegistrationList/repeats:7", "BM_PlainWidgetKey/repeats:7", 0}},
+      [] { delete the_window; });
 }

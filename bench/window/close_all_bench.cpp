@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "bench/support/ratio_report.h"
+#include "bench/support/qt_bench.h"
 #include "platform/window_bus/window_bus.h"
 #include "rovo/ui/editor/editor_frame.h"
 #include "rovo/ui/editor/window_life.h"
@@ -117,9 +117,7 @@ BENCHMARK(BM_CloseAllOfEight)->Iterations(3)->UseManualTime()->Unit(benchmark::k
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  return rovo::bench::RunWithRatios(argc, argv,
-                                    {{"BM_CloseAllOfEight/iterations:3/manual_time",
-                                      "BM_EightSingleCloses/iterations:3/manual_time", 2.0}});
+  return rovo::bench::RunQtBenchmarks(argc, argv,
+                                      {{"BM_CloseAllOfEight/iterations:3/manual_time",
+                                        "BM_EightSingleCloses/iterations:3/manual_time", 2.0}});
 }

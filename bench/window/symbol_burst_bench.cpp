@@ -19,7 +19,7 @@
 #include <thread>
 
 #include "bench/support/memory_runtime_folder.h"
-#include "bench/support/ratio_report.h"
+#include "bench/support/qt_bench.h"
 #include "platform/window_bus/window_bus.h"
 #include "rovo/core/window/window_messages.h"
 #include "rovo/ui/editor/editor_frame.h"
@@ -92,16 +92,11 @@ KeyOfCharacter JapaneseKeyOf(char c) {
 }
 
 // A key as the keyboard gives it, until the repaint it asked for has ended.
-void TypeKey(QWidget* target, char c) {
+void TypeCharacter(QWidget* target, char c) {
   const int key = c >= 'a' && c <= 'z' ? Qt::Key_A + (c - 'a') : static_cast<unsigned char>(c);
   const KeyOfCharacter k = JapaneseKeyOf(c);
   const Qt::KeyboardModifiers mods = k.shift ? Qt::ShiftModifier : Qt::NoModifier;
-  const QString text(QChar::fromLatin1(c));
-  QKeyEvent press(QEvent::KeyPress, key, mods, k.scan, 0, 0, text);
-  QApplication::sendEvent(target, &press);
-  QKeyEvent release(QEvent::KeyRelease, key, mods, k.scan, 0, 0, text);
-  QApplication::sendEvent(target, &release);
-  QApplication::processEvents();
+  rovo::bench::TypeKey(target, key, QString(QChar::fromLatin1(c)), mods, k.scan);
 }
 
 // Runs the event loop until the line holds `cells`, then lets the repaint
@@ -127,7 +122,7 @@ bool WaitForCells(Window& w, const std::string& cells) {
 // The cells the characters type, as the editor itself makes them.
 std::string CellsOfTyping(Window& w, const std::string& characters) {
   w.Clear();
-  for (char c : characters) TypeKey(&w.frame->client(), c);
+  for (char c : characters) TypeCharacter(&w.frame->client(), c);
   std::string cells = w.Line();
   w.Clear();
   return cells;
@@ -155,7 +150,7 @@ const rvkigou::Symbol& LongestSymbol() {
 void Typed(benchmark::State& state, const std::string& characters) {
   Window& w = TheWindow();
   for (auto _ : state) {
-    for (char c : characters) TypeKey(&w.frame->client(), c);
+    for (char c : characters) TypeCharacter(&w.frame->client(), c);
     state.PauseTiming();
     w.Clear();
     state.ResumeTiming();
@@ -228,12 +223,9 @@ BENCHMARK(BM_PanelLongestSymbol)
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  const int result = rovo::bench::RunWithRatios(
+  return rovo::bench::RunQtBenchmarks(
       argc, argv,
       {{"BM_BurstOfTenCharacters/repeats:7", "BM_TypedTenCharacters/repeats:7", 2.0},
-       {"BM_PanelLongestSymbol/repeats:7", "BM_TypedLongestSymbol/repeats:7", 2.0}});
-  delete the_window;
-  return result;
+       {"BM_PanelLongestSymbol/repeats:7", "BM_TypedLongestSymbol/repeats:7", 2.0}},
+      [] { delete the_window; });
 }
