@@ -1,7 +1,7 @@
 #!/bin/bash
 # A day's work by keys alone, under a private X server: a book opened, typed
-# into in romaji, six-dot and alphanumeric-kana, a short text registered and
-# recalled, its pages numbered, a string replaced, its catalog filled in,
+# into in romaji, both six-dot methods and alphanumeric-kana, a short text
+# registered and recalled, its pages numbered, a string replaced, its catalog filled in,
 # the book saved, its kana exported, a page written out, printed to a BRF
 # file through the printing program, and every editor closed from the file
 # menu. Results are checked as bytes.
@@ -33,6 +33,30 @@ xdotool keydown f keydown j
 sleep 0.1
 xdotool keyup f keyup j
 sleep 0.3
+# The other six-dot method, 6点(ｶﾅ), chosen as the key input method in the
+# settings (Alt+O, its first item; the dialog starts on that field; End is
+# the last choice): F and D are dots 1 and 2. Shift+Esc then pairs it with
+# alphanumeric-kana, which only that method does (6点(ﾛｰﾏ字) would become 6点(ｶﾅ)).
+focus "$win"
+xdotool key alt+o
+sleep 0.4
+xdotool key Return
+settings=$(visible_window_of "環境設定") || fail "the settings menu did not show the settings"
+xdotool windowfocus --sync "$settings" 2>/dev/null
+sleep 0.2
+xdotool key End Return
+window_hidden "$settings" || fail "the settings dialog did not close"
+[ "$(input_method_code "$win" | cut -c1)" = T ] ||
+  fail "the settings did not give a six-dot method: $(xdotool getwindowname "$win")"
+focus "$win"
+xdotool keydown f keydown d
+sleep 0.1
+xdotool keyup f keyup d
+sleep 0.3
+xdotool key shift+Escape
+sleep 0.3
+[ "$(input_method_code "$win" | cut -c1)" = K ] ||
+  fail "Shift+Esc did not pair 6点(ｶﾅ) with alphanumeric-kana: $(xdotool getwindowname "$win")"
 
 # A short text: ｱ registered as "shi" in the registration window, recalled
 # with NONCONVERT held in the main window, after the six-dot cell.
@@ -104,7 +128,7 @@ save_with_f1 "$win" "$book"
   fail "catalog: $(head -c 120 "$book" | od -c | head -8)"
 # After kana the follow level puts a blank before the foreign-letter sign;
 # the numbered page line is padded to the width.
-expected=$(printf '%-32s\n%s' '@*AB ;AB#A' 'C\CD')
+expected=$(printf '%-32s\n%s' '@*AB ;AB#A' 'CB\CD')
 actual=$(body_of "$book" | head -2)
 [ "$actual" = "$expected" ] || fail "saved body: $(printf '%q' "$actual"), expected $(printf '%q' "$expected")"
 second_page_line=$(body_of "$book" | sed -n 26p)
@@ -126,7 +150,7 @@ export_settings=$(visible_window_of "かな書き出しの設定") || fail "no k
 press_return_in "$export_settings"
 for _ in $(seq 50); do [ -s "$home/day.TXT" ] && break; sleep 0.1; done
 # The body line after the page line, in kana padded to 32 columns.
-kana_line=$(printf 'うしうる%28s' '' | sed 's/ /　/g' | iconv -f UTF-8 -t CP932)
+kana_line=$(printf 'ういしうる%27s' '' | sed 's/ /　/g' | iconv -f UTF-8 -t CP932)
 [ "$(head -c 66 "$home/day.TXT")" = "$kana_line"$'\r' ] ||
   fail "kana export: $(iconv -f CP932 -t UTF-8 "$home/day.TXT" 2>&1 | head -3)"
 

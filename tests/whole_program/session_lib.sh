@@ -93,6 +93,11 @@ visible_window_of() { # a shown window whose title holds the text
   return 1
 }
 
+window_hidden() { # waits up to 5 s for the window to be hidden or gone
+  for _ in $(seq 50); do visible_windows | grep -qx "$1" || return 0; sleep 0.1; done
+  return 1
+}
+
 new_window_since() { # the newest shown window not in the list given
   local known=$1 id
   for _ in $(seq 50); do
