@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QSessionManager>
 #include <QSocketNotifier>
 
 namespace rovo::ui {
@@ -20,7 +21,7 @@ void OnEndSignal(int signal_number) {
 
 }  // namespace
 
-void CatchEndSignals(std::function<void()> keep_work) {
+void CatchEndSignals(std::function<void()> keep_work, std::function<bool()> ask_to_save) {
   if (g_signal_pipe[0] >= 0) return;
   if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, g_signal_pipe) != 0)
     return;
@@ -33,7 +34,19 @@ void CatchEndSignals(std::function<void()> keep_work) {
     QApplication::exit(0);
   });
   QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp,
-                   [keep_work](QSessionManager&) { keep_work(); });
+                   [keep_work, ask_to_save](QSessionManager& manager) {
+                     if (manager.allowsInteraction()) {
+                       const bool go_on = ask_to_save();
+                       manager.release();
+                       if (!go_on) {
+                         manager.cancel();
+                         return;
+                       }
+                     }
+                     // What the user chose not to save, or could not be
+                     // asked about, is still kept as a recovery copy.
+                     keep_work();
+                   });
   struct sigaction action {};
   action.sa_handler = OnEndSignal;
   sigemptyset(&action.sa_mask);

@@ -9,7 +9,8 @@
 namespace rovo::ui {
 
 // Installs the handlers; keep_work runs on the event loop, never inside a
-// signal handler.
-void CatchEndSignals(std::function<void()> keep_work);
+// signal handler. At a logout that lets the program talk to the user,
+// ask_to_save puts the save question first; false (Cancel) stops the logout.
+void CatchEndSignals(std::function<void()> keep_work, std::function<bool()> ask_to_save);
 
 }  // namespace rovo::ui

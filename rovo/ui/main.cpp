@@ -43,10 +43,12 @@ int RunEditor(QApplication& app, rovo::ui::EditorFrame& frame) {
   frame.commands().SetMenuCommands([&files](int id) { return files.RunMenuCommand(id); });
   rovo::ui::FrameBookCommands book(frame, files.commands());
   rovo::ui::ServeSettingsMenu(frame);
-  rovo::ui::CatchEndSignals([&frame, &files] {
-    rovo::KeepUnsavedWork(files.commands().OwnFile(), frame.document(), frame.catalog());
-  });
   rovo::ui::WindowLife life(frame, files.commands(), files.window());
+  rovo::ui::CatchEndSignals(
+      [&frame, &files] {
+        rovo::KeepUnsavedWork(files.commands().OwnFile(), frame.document(), frame.catalog());
+      },
+      [&life] { return life.AskAtLogout(); });
   rovo::ui::FrameSpeech speech(frame);
   rovo::ui::FrameInputSupport input_support(frame);
   frame.show();

@@ -50,17 +50,22 @@ press_return_in() {
 
 visible_windows() { xdotool search --onlyvisible --name ".*" 2>/dev/null | sort; }
 
-# F1 in the editor window: the file-select dialog, Return on the file name it
-# offers, and yes to the overwrite question when the settings ask it. Each
-# second the newest question (or else the dialog) gets Return until the
-# book's bytes change.
+# F1 in the editor window: the file-select dialog, then answered until saved.
 save_with_f1() {
-  local win=$1 book=$2 before known dialog question
+  local win=$1 book=$2 before known dialog
   before=$(md5sum <"$book")
   known=$(visible_windows)
   focus "$win"
   xdotool key F1
   dialog=$(window_of "ファイルを保存") || fail "F1 did not show the save dialog"
+  answer_until_saved "$book" "$before" "$known" "$dialog" || fail "the book was not saved"
+}
+
+# Return on the file name the save dialog offers, and yes to the overwrite
+# question when the settings ask it: each second the newest question (or
+# else the dialog) gets Return until the book's bytes differ from before.
+answer_until_saved() {
+  local book=$1 before=$2 known=$3 dialog=$4 question
   for i in $(seq 100); do
     [ "$(md5sum <"$book")" != "$before" ] && return 0
     if [ $((i % 10)) -eq 1 ]; then
@@ -73,7 +78,7 @@ save_with_f1() {
     fi
     sleep 0.1
   done
-  fail "the book was not saved"
+  return 1
 }
 
 running() { ps -o stat= -p "$1" 2>/dev/null | grep -qv Z; }

@@ -5,7 +5,7 @@
 namespace rovo {
 
 bool CloseRequest(CloseHost& host, const CloseFlags& flags) {
-  if (!host.QuerySave()) return false;
+  if (!flags.answered_at_logout && !host.QuerySave()) return false;
   if (flags.closing_on_request) return true;
   host.DeleteShortTextWorkFile();
   host.RememberFileState();

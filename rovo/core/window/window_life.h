@@ -39,6 +39,7 @@ class CloseHost {
 
 struct CloseFlags {
   bool closing_on_request = false;  // another editor runs close-all (0x401)
+  bool answered_at_logout = false;  // the save question was answered already
 };
 
 // The close request; true when the window goes on to be destroyed.

@@ -1,6 +1,7 @@
 #include "rovo/ui/editor/window_life.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDeadlineTimer>
 #include <QEventLoop>
@@ -108,9 +109,11 @@ WindowLife::WindowLife(EditorFrame& frame, FileCommands& files, FileWindow& file
   frame.SetMessageHandler(kDictionarySearchHitMessage,
                           [this](const platform::WindowMessage&) { OpenSearchHit(); });
   frame.installEventFilter(this);
+  qApp->installEventFilter(this);
 }
 
 WindowLife::~WindowLife() {
+  qApp->removeEventFilter(this);
   frame_.removeEventFilter(this);
   for (uint32_t m :
        {kCloseOnRequestMessage, kDictionaryRaiseMessage, kDictionarySearchHitMessage}) {
@@ -119,6 +122,10 @@ WindowLife::~WindowLife() {
 }
 
 bool WindowLife::eventFilter(QObject* watched, QEvent* event) {
+  // The session manager ends the program by a quit, which closes the window.
+  if (watched == qApp && event->type() == QEvent::Quit && logout_answered_) {
+    flags_.answered_at_logout = true;
+  }
   if (watched == &frame_ && event->type() == QEvent::Close) {
     Closing host(frame_, files_, file_window_);
     if (!CloseRequest(host, flags_)) {
@@ -129,6 +136,11 @@ bool WindowLife::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QObject::eventFilter(watched, event);
+}
+
+bool WindowLife::AskAtLogout() {
+  logout_answered_ = files_.QuerySave();
+  return logout_answered_;
 }
 
 void WindowLife::CloseAllEditors() {

@@ -1,8 +1,8 @@
 // WindowLife: the editor window among the other editors. It answers the
 // close request (save question, bookkeeping, last-window cleanup), closes all
 // editors one after the other, keeps the window menu listing the registered
-// windows, shows the window list dialog, and takes the close, raise and
-// search-hit messages of the other programs.
+// windows, shows the window list dialog, takes the close, raise and
+// search-hit messages of the other programs, and asks to save at logout.
 #pragma once
 
 #include <QObject>
@@ -29,6 +29,10 @@ class WindowLife : public QObject {
   void CloseAllEditors();  // 40135
   void ShowWindowList();   // 40141
   void OpenSearchHit();    // message 0x5FA
+  // The save question when the session manager lets the program ask before
+  // a logout; false (Cancel) stops the logout. The window's close at the end
+  // of that logout does not ask again.
+  bool AskAtLogout();
   const CloseFlags& flags() const { return flags_; }
 
  protected:
@@ -45,6 +49,7 @@ class WindowLife : public QObject {
   FileCommands& files_;
   FileWindow& file_window_;
   CloseFlags flags_;
+  bool logout_answered_ = false;
 };
 
 }  // namespace rovo::ui

@@ -53,10 +53,13 @@ TEST(CloseRequest, StepsByFlagsAndWindowCount) {
     bool closes;
     Calls calls;
   } cases[] = {
-      {{}, 1, true, true, last_window},   {{}, 3, true, true, bookkeeping},
+      {{}, 1, true, true, last_window},
+      {{}, 3, true, true, bookkeeping},
       {{true}, 1, true, true, {"ask"}},  // asked by another editor
       {{}, 1, false, false, {"ask"}},    // cancelled: nothing else
       {{true}, 2, false, false, {"ask"}},
+      // the end of a logout whose save question was answered: not asked again
+      {{false, true}, 1, false, true, Calls(last_window.begin() + 1, last_window.end())},
   };
   for (const Case& c : cases) {
     RecordingClose host;
