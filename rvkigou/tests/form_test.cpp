@@ -93,22 +93,25 @@ TEST_F(FormTest, NarrowerThanThePanelShowsTheHorizontalScrollBar) {
 TEST_F(FormTest, KeyboardReachesEveryGroupAndTypesWithEnterAndSpace) {
   auto form = Open();
   form->activateWindow();
-  QAbstractButton* first = form->Button("btnTasu");  // group A comes first
+  QAbstractButton* first = form->Button("btnKantanfu");  // the top left group comes first
   ASSERT_TRUE(first);
   EXPECT_EQ(QApplication::focusWidget(), first);
-  EXPECT_EQ(first->accessibleName(), QString::fromUtf8("＋, 数学記号"));
+  EXPECT_EQ(first->accessibleName(), QString::fromUtf8("感嘆符(！)"));
 
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-  EXPECT_EQ(QApplication::focusWidget(), form->Button("btnHiku"));
+  EXPECT_EQ(QApplication::focusWidget(), form->Button("btnGimonfu"));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-  EXPECT_EQ(editor.typed, "\\-");
+  EXPECT_EQ(editor.typed, "?");
   EXPECT_EQ(editor.raised, 1);
 
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // group B
-  EXPECT_EQ(QApplication::focusWidget(), form->Button("BtnGaijifu"));
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);  // wraps to the commands
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // the dots, top right
+  EXPECT_EQ(QApplication::focusWidget(), form->Button("btn1noten"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), form->Button("btnClose"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);  // wraps to the last
+  EXPECT_EQ(QApplication::focusWidget(), form->Button("Button3"));
 
   // Tab visits every group of the shown panel and comes back.
   QWidget* start = QApplication::focusWidget();
@@ -117,10 +120,11 @@ TEST_F(FormTest, KeyboardReachesEveryGroupAndTypesWithEnterAndSpace) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ++stops;
   } while (QApplication::focusWidget() != start && stops < 50);
-  EXPECT_EQ(stops, 14);  // 13 groups and the command buttons
+  EXPECT_EQ(stops, 15);  // 13 groups and the two command buttons
 
   editor.typed.clear();
   form->Button("Button3")->click();
+  EXPECT_EQ(rovo::testing::AccessibilityFaultText(form.get()), "") << "small panel";
   QAbstractButton* small_dots = form->Button("SpeedButton45");
   small_dots->setFocus();
   QTest::keyClick(small_dots, Qt::Key_Space);

@@ -1,6 +1,7 @@
 #include "rvkigou/ui/kigou_form.h"
 
 #include <QAccessible>
+#include <QButtonGroup>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string_view>
 
 #include "rvkigou/core/panel_switching.h"
 #include "rvkigou/core/symbol_table.h"
@@ -93,7 +95,6 @@ QWidget* TForm1::BuildPanel(bool small) {
     members[symbol.group].push_back(button);
   }
 
-  std::vector<QAbstractButton*> commands;
   QPushButton* close_button =
       small ? CommandButton(panel, "Button1", kCloseCaption, {290, 78, 63, 20}, symbol_font)
             : CommandButton(panel, "btnClose", kCloseCaption, {350, 92, 75, 29}, symbol_font);
@@ -108,15 +109,22 @@ QWidget* TForm1::BuildPanel(bool small) {
           : CommandButton(english, "Button3", kSmallPanelCaption, {224, 182, 73, 29}, command_font);
   connect(size_button, &QPushButton::clicked, this,
           [this, small] { small ? SwitchToLargePanel() : SwitchToSmallPanel(); });
-  for (QAbstractButton* button :
-       {static_cast<QAbstractButton*>(close_button), static_cast<QAbstractButton*>(size_button)}) {
-    button->installEventFilter(this);
-    commands.push_back(button);
-  }
 
-  // Tab goes from group to group in the order of the table, arrows within.
-  for (const SymbolGroup& group : SymbolGroups()) groups_.push_back(members[group.letter]);
-  groups_.push_back(commands);
+  // Tab goes from group to group as the panel reads, row by row: the close
+  // button after the top row, the size button last, within the English
+  // group. The arrows move within a group (a QButtonGroup, in table order).
+  for (const char letter : std::string_view("GD*EFIJLAHKCBM+")) {
+    QAbstractButton* command = letter == '*' ? close_button : size_button;
+    if (letter == '*' || letter == '+') {
+      command->installEventFilter(this);
+      groups_.push_back({command});
+      continue;
+    }
+    auto* buttons = new QButtonGroup(boxes[letter]);
+    buttons->setExclusive(false);
+    for (QAbstractButton* button : members[letter]) buttons->addButton(button);
+    groups_.push_back(members[letter]);
+  }
   return panel;
 }
 

@@ -57,7 +57,8 @@ class TForm1 : public QScrollArea {
   QWidget* container_ = nullptr;
   QWidget* lpanel_ = nullptr;
   QWidget* spanel_ = nullptr;
-  // The symbol buttons of each group, in table order, for the arrow keys.
+  // The Tab stops of each panel in reading order: a group's symbol buttons
+  // (in table order, for the arrow keys) or a command button.
   std::vector<std::vector<QAbstractButton*>> groups_;
 };
 

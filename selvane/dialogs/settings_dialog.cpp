@@ -35,6 +35,9 @@ SettingsDialog::SettingsDialog(int page, QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   tabs_ = new QTabWidget(this);
   tabs_->setAccessibleName(QStringLiteral("設定のページ"));
+  // Every page's tab in sight: scroll buttons would hide some and sit in
+  // the Tab chain without a use for the keyboard (Ctrl+Tab turns pages).
+  tabs_->setUsesScrollButtons(false);
   for (int p = 0; p < kSettingsPageCount; ++p) {
     tabs_->addTab(BuildPage(p), QString::fromUtf8(SettingsPage(p).title));
   }

@@ -80,7 +80,8 @@ UserLayoutEditor::UserLayoutEditor(const UserLayout& layout, QWidget* parent)
   for (int slot = 0; slot < kUserLayoutKeys; ++slot) {
     buttons_[slot] = new KeyCaptureButton(this, [this, slot](uint8_t key) { Assign(slot, key); });
     buttons_[slot]->setObjectName(QStringLiteral("user_key_%1").arg(slot));
-    grid->addWidget(buttons_[slot], slot % 4, slot / 4);
+    // Row by row, so reading and Tab meet the keys in the order of their dots.
+    grid->addWidget(buttons_[slot], slot / 2, slot % 2);
     ShowSlot(slot);
   }
   auto* reset = new QPushButton(QStringLiteral("既定のキーに戻す(&Z)"), this);

@@ -2,6 +2,14 @@
 // control has a role and a name, every field its label, and the default
 // button is the one Enter should press.
 #include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +93,91 @@ TEST(DialogsAccessibility, EveryControlNamedEveryFieldLabelledAndADefaultButton)
     EXPECT_EQ(rovo::testing::AccessibilityFaultText(dialog.get()), "") << c.what;
     EXPECT_EQ(rovo::testing::DefaultButtonText(dialog.get()), QString::fromUtf8(c.default_button))
         << c.what;
+  }
+}
+
+// The audit's own way through small windows: a fault where the keyboard's
+// way leaves the reading order or gets stuck, none where it follows it.
+struct OrderCase {
+  const char* what;
+  const char* fault;  // a part of the fault text; empty: no fault
+  std::function<void(QWidget&)> build;
+};
+
+QLineEdit* Field(QWidget& window, const char* name) {
+  auto* field = new QLineEdit(&window);
+  field->setAccessibleName(QString::fromLatin1(name));
+  return field;
+}
+
+TEST(TabOrderAudit, FindsAWayOutOfReadingOrderOrStuckAndPassesAGoodOne) {
+  App();
+  const OrderCase cases[] = {
+      {"fields made bottom-up", "Tab goes from QLineEdit \"bottom\" to QLineEdit \"middle\"",
+       [](QWidget& w) {
+         QLineEdit* bottom = Field(w, "bottom");
+         QLineEdit* middle = Field(w, "middle");
+         auto* column = new QVBoxLayout(&w);
+         column->addWidget(Field(w, "top"));
+         column->addWidget(middle);
+         column->addWidget(bottom);
+       }},
+      {"a row right to left", "Tab goes from QPushButton \"right\" to QLineEdit \"middle\"",
+       [](QWidget& w) {
+         auto* right = new QPushButton(QStringLiteral("right"), &w);
+         QLineEdit* middle = Field(w, "middle");
+         auto* row = new QHBoxLayout(&w);
+         row->addWidget(Field(w, "left"));
+         row->addWidget(middle);
+         row->addWidget(right);
+       }},
+      {"a text area keeping Tab", "\"a\" is not reached by Tab",
+       [](QWidget& w) {
+         auto* area = new QPlainTextEdit(&w);
+         area->setAccessibleName(QStringLiteral("area"));
+         auto* column = new QVBoxLayout(&w);
+         column->addWidget(area);
+         column->addWidget(Field(w, "a"));
+       }},
+      {"group boxes side by side, each read whole", "",
+       [](QWidget& w) {
+         auto* row = new QHBoxLayout(&w);
+         for (const char* side : {"left", "right"}) {
+           auto* box = new QGroupBox(QString::fromLatin1(side), &w);
+           auto* column = new QVBoxLayout(box);
+           for (int i = 0; i < (side[0] == 'l' ? 3 : 1); ++i) {
+             auto* field = new QLineEdit(box);
+             field->setAccessibleName(QString::fromLatin1(side) + QString::number(i));
+             column->addWidget(field);
+           }
+           row->addWidget(box);
+         }
+       }},
+      {"radio buttons one stop, a check box and a button row", "",
+       [](QWidget& w) {
+         auto* column = new QVBoxLayout(&w);
+         auto* first = new QRadioButton(QStringLiteral("one"), &w);
+         first->setChecked(true);
+         column->addWidget(first);
+         column->addWidget(new QRadioButton(QStringLiteral("two"), &w));
+         column->addWidget(new QCheckBox(QStringLiteral("check"), &w));
+         auto* row = new QHBoxLayout;
+         row->addWidget(new QPushButton(QStringLiteral("OK"), &w));
+         row->addWidget(new QPushButton(QStringLiteral("Cancel"), &w));
+         column->addLayout(row);
+       }},
+  };
+  for (const OrderCase& c : cases) {
+    QWidget window;
+    c.build(window);
+    window.show();
+    QApplication::processEvents();
+    std::string faults;
+    for (const std::string& f : rovo::testing::TabOrderFaults(&window)) faults += f + "\n";
+    if (*c.fault)
+      EXPECT_NE(faults.find(c.fault), std::string::npos) << c.what << ": " << faults;
+    else
+      EXPECT_EQ(faults, "") << c.what;
   }
 }
 

@@ -1,7 +1,8 @@
 // What a screen reader meets in a window: every control the keyboard
 // reaches has a role and a name (a field its label's, through the label's
 // buddy or a name of its own, never its current value), and a dialog has a
-// default button. Faults come back as readable lines.
+// default button; the keyboard's way through it follows the reading order
+// (tab_order_audit.h). Faults come back as readable lines.
 #pragma once
 
 #include <QAbstractButton>
@@ -16,6 +17,8 @@
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QWidget>
+
+#include "tests/support/tab_order_audit.h"
 
 #include <string>
 #include <vector>
@@ -35,14 +38,7 @@ inline std::string Describe(const QWidget* w) {
 inline std::vector<std::string> AccessibilityFaults(QWidget* root) {
   std::vector<std::string> faults;
   for (QWidget* w : root->findChildren<QWidget*>()) {
-    if (!w->isVisibleTo(root) || !(w->focusPolicy() & Qt::TabFocus)) continue;
-    // Scroll bars are read as part of their area; a widget with a focus
-    // proxy (a tab widget and its tab bar) hands the keyboard on.
-    if (qobject_cast<QScrollBar*>(w) || w->focusProxy()) continue;
-    // An editable combo box's line edit is read as the combo box itself.
-    if (qobject_cast<QComboBox*>(w->parentWidget()) ||
-        qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
-      continue;
+    if (!IsKeyboardControl(w, root)) continue;
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
     if (!iface || iface->role() == QAccessible::NoRole || iface->role() == QAccessible::Client) {
       faults.push_back(Describe(w) + " has no role");
@@ -64,6 +60,7 @@ inline std::vector<std::string> AccessibilityFaults(QWidget* root) {
       has_default = has_default || (b->isDefault() && b->isVisibleTo(root));
     if (!has_default) faults.push_back("no default button");
   }
+  for (std::string& fault : TabOrderFaults(root)) faults.push_back(std::move(fault));
   return faults;
 }
 

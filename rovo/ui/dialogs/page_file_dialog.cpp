@@ -49,12 +49,14 @@ PageFileDialog::PageFileDialog(Kind kind, const commands::PageFileRequest& reque
   all_->setChecked(request.all);
 
   auto* grid = new QGridLayout(this);
-  NameField(grid, 0, "1274",
-            insert ? QStringLiteral("差し込むファイル") : QStringLiteral("編集中のファイル"),
-            request.first_name, this);
-  NameField(grid, 1, "1275",
-            insert ? QStringLiteral("編集中のファイル") : QStringLiteral("書き出すファイル"),
-            request.second_name, this);
+  QLineEdit* first =
+      NameField(grid, 0, "1274",
+                insert ? QStringLiteral("差し込むファイル") : QStringLiteral("編集中のファイル"),
+                request.first_name, this);
+  QLineEdit* second =
+      NameField(grid, 1, "1275",
+                insert ? QStringLiteral("編集中のファイル") : QStringLiteral("書き出すファイル"),
+                request.second_name, this);
   grid->addWidget(all_, 2, 0, 1, 4);
   grid->addWidget(from_, 3, 0);
   grid->addWidget(from_label_, 3, 1);
@@ -75,6 +77,10 @@ PageFileDialog::PageFileDialog(Kind kind, const commands::PageFileRequest& reque
   buttons->button(QDialogButtonBox::Help)->setObjectName(QStringLiteral("1259"));
   buttons->button(QDialogButtonBox::Help)->setText(QStringLiteral("ヘルプ"));
   grid->addWidget(buttons, row, 0, 1, 4);
+  // The names stand above the range (made first): Tab comes round to them
+  // after the buttons.
+  setTabOrder(buttons->button(QDialogButtonBox::Help), first);
+  setTabOrder(first, second);
   connect(buttons, &QDialogButtonBox::accepted, this, &PageFileDialog::TryAccept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(buttons, &QDialogButtonBox::helpRequested, this, [this] {

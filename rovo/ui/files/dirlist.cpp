@@ -60,8 +60,6 @@ FolderDialog::FolderDialog(MessageHost& host, const std::string& initial_folder,
   layout->addWidget(folder_list_, 1, 1);
   layout->addWidget(file_list_, 2, 0, 1, 2);
   layout->addWidget(buttons, 3, 0, 1, 2);
-  setTabOrder(folder_list_, drive_list_);
-  setTabOrder(drive_list_, file_list_);
   chooser_.Open(initial_folder);
   Fill(drive_list_, chooser_.Drives());
   Show();
