@@ -106,15 +106,28 @@ TEST_F(PindorDialog, OkWithAMaskFiltersTheListAndStaysOpen) {
 }
 
 TEST_F(PindorDialog, EveryControlIsNamedForScreenReadersAndOkIsTheDefault) {
-  std::string faults;
-  QString default_button;
-  ShowWith([&](QDialog& dialog) {
-    faults = rovo::testing::AccessibilityFaultText(&dialog);
-    default_button = rovo::testing::DefaultButtonText(&dialog);
-    Click(dialog, "cancelButton");
-  });
-  EXPECT_EQ(faults, "");
-  EXPECT_EQ(default_button, "OK");
+  // Opening several files, saving one; and the folder-create dialog.
+  for (int mode : {0, 1}) {
+    SetPindorFormSelectMode(mode);
+    SetPindorFormMultiSelect(mode == 0);
+    std::string faults, create_faults = "not shown";
+    QString default_button, create_default;
+    ShowWith([&](QDialog& dialog) {
+      faults = rovo::testing::AccessibilityFaultText(&dialog);
+      default_button = rovo::testing::DefaultButtonText(&dialog);
+      OnModal("folderCreateDialog", [&](QDialog& ask) {
+        create_faults = rovo::testing::AccessibilityFaultText(&ask);
+        create_default = rovo::testing::DefaultButtonText(&ask);
+        ask.reject();
+      });
+      Click(dialog, "createFolderButton");
+      Click(dialog, "cancelButton");
+    });
+    EXPECT_EQ(faults, "") << "mode " << mode;
+    EXPECT_EQ(default_button, "OK") << "mode " << mode;
+    EXPECT_EQ(create_faults, "");
+    EXPECT_EQ(create_default, "OK");
+  }
 }
 
 TEST_F(PindorDialog, EmptyFileNameAsksForAFile) {

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 
 #include <fstream>
 
@@ -86,12 +88,16 @@ TEST(BrailleBook, OnlyTheEditorsPrintCopiesAreDeleted) {
   EXPECT_FALSE(IsEditorPrintCopy(folder + "sub/_TmpVka1.vka"));
 }
 
-TEST(PrintWindow, PagesTurnByKeysAndTheStatusSaysWhere) {
+void App() {
   static int argc = 1;
   static char name[] = "rorerev_tests";
   static char* argv[] = {name, nullptr};
   static QApplication* app = new QApplication(argc, argv);
   (void)app;
+}
+
+TEST(PrintWindow, PagesTurnByKeysAndTheStatusSaysWhere) {
+  App();
   Sandbox sandbox;
   std::string reason;
   std::vector<std::string> lines;
@@ -120,6 +126,30 @@ TEST(PrintWindow, PagesTurnByKeysAndTheStatusSaysWhere) {
   EXPECT_EQ(window.page(), 3u);
   QTest::keyClick(&window, Qt::Key_Home);
   EXPECT_EQ(window.status().text().left(5), QString::fromUtf8("1 / 3"));
+}
+
+// The range dialogs before a file is written, as a screen reader and the
+// keyboard meet them (the printer's needs a print service's queues).
+TEST(PrintWindow, TheRangeDialogsAreReadAndWalkedInOrder) {
+  App();
+  Sandbox sandbox;
+  std::string reason;
+  std::optional<BrailleBook> book = LoadBook(WriteBook(sandbox, "00033203", {"AB"}), 0, reason);
+  ASSERT_TRUE(book);
+  PrintWindow window(std::move(*book), "book.vka");
+  window.show();
+  for (void (PrintWindow::*save)() : {&PrintWindow::SaveBrf, &PrintWindow::SavePdf}) {
+    std::string faults = "not shown";
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      faults = rovo::testing::AccessibilityFaultText(dialog);
+      faults += rovo::testing::DefaultButtonText(dialog) == "OK" ? "" : "OK is not the default";
+      dialog->reject();
+    });
+    (window.*save)();
+    EXPECT_EQ(faults, "");
+  }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/codec.h"
 #include "platform/window_bus/window_bus.h"
 #include "rovo/core/companions/dictionary/dictionary_protocol.h"
+#include "tests/support/accessibility_audit.h"
 #include "tests/support/sandbox.h"
 
 namespace rovodic {
@@ -62,6 +63,7 @@ TEST_F(Window, TabReachesEveryControlAndEachHasAName) {
   EXPECT_TRUE(reached.count(window_->search_panel()->hit_list()));
   EXPECT_TRUE(reached.count(window_->search_panel()->folder_list()));
   EXPECT_GE(reached.size(), 10u);
+  EXPECT_EQ(rovo::testing::AccessibilityFaultText(window_.get()), "");
 }
 
 TEST_F(Window, EnterLooksUpAndRequestsFromTheEditorArriveThroughTheTextFile) {

@@ -31,6 +31,7 @@
 #include "rovo/ui/settings/settings_menu.h"
 #include "rovo/ui/shorttext/short_text_windows.h"
 #include "rovo/ui/speech/frame_speech.h"
+#include "tests/support/accessibility_audit.h"
 #include "tests/support/sandbox.h"
 
 namespace rovo::ui {
@@ -133,7 +134,8 @@ std::set<QWidget*> ShownWindows() {
   return shown;
 }
 
-// Modal windows: caption and visible label texts, then cancelled.
+// Modal windows: caption and visible label texts, then cancelled. Each kind
+// is audited once as a screen reader and the keyboard meet it.
 class ModalCloser {
  public:
   ModalCloser() {
@@ -142,12 +144,17 @@ class ModalCloser {
     timer_.start();
   }
   std::vector<std::string> seen;
+  std::string faults;
 
  private:
   void CloseActive() {
     QWidget* w = QApplication::activeModalWidget();
     if (!w) return;
     std::string text = w->windowTitle().toStdString();
+    static std::set<std::string> audited;
+    if (audited.insert(w->metaObject()->className() + text).second)
+      if (std::string found = rovo::testing::AccessibilityFaultText(w); !found.empty())
+        faults += "\n" + text + ":" + found;
     for (QLabel* label : w->findChildren<QLabel*>()) {
       if (label->isVisible() && !label->text().isEmpty())
         text += " / " + label->text().toStdString();
@@ -228,6 +235,7 @@ class CommandNumbers : public ::testing::Test {
     ModalCloser closer;
     for (int n : numbers) frame().commands().RunCommand(n);
     QApplication::processEvents();
+    EXPECT_EQ(closer.faults, "");
     return closer.seen;
   }
 
