@@ -3,7 +3,8 @@
 
   atspi_probe.py line APP             the caret line of the editing area: text, caret offset
   atspi_probe.py controls APP TITLE   every control of the window whose name holds TITLE,
-                                      as role and name; exit 1 when one has no name
+                                      as role, name and the label it is labelled by;
+                                      exit 1 when one has neither name nor label
   atspi_probe.py reads APP TITLE      every name and description in that window, one a line
   atspi_probe.py events APP CMD...    runs CMD, then prints the caret moves and inserted
                                       texts APP announced within a second and a half
@@ -53,6 +54,18 @@ def editing_area(app):
     return None
 
 
+def labels_of(node):
+    """The names of the labels a screen reader reads for the control."""
+    names = []
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            for i in range(relation.getNTargets()):
+                target = relation.getTarget(i)
+                if target is not None and target.name:
+                    names.append(target.name)
+    return " ".join(names)
+
+
 def window_titled(app, title):
     for window in app:
         if window is not None and title in (window.name or "") and showing(window):
@@ -97,8 +110,9 @@ def main(argv):
         for node in descendants(window):
             if node.getRole() not in CONTROL_ROLES or not showing(node):
                 continue
-            print(f"{node.getRoleName()}\t{node.name}")
-            if not node.name.strip():
+            label = labels_of(node)
+            print(f"{node.getRoleName()}\t{node.name}\t{label}")
+            if not node.name.strip() and not label.strip():
                 nameless += 1
         return 1 if nameless else 0
     if command == "reads":

@@ -81,8 +81,8 @@ display kana
 expect_line "う" 1
 
 # Dialogs: each control has a name and a role.
-controls() { # title-part keys...
-  local title=$1 out
+controls() { # title-part keys...; leaves the list in $out
+  local title=$1
   shift
   focus "$win"
   xdotool key "$@"
@@ -93,6 +93,11 @@ controls() { # title-part keys...
   sleep 0.3
 }
 controls "ファイルを保存" F1
+# Qt names a combo box by its current text on this desktop whatever name it
+# is given; the label reaches the reader through the labelled-by relation.
+for label in ファイルの場所 ファイルの種類; do
+  grep -qP "^combo box\t.*\t$label\$" <<<"$out" || fail "no combo box labelled $label: $out"
+done
 controls "目録" ctrl+F7
 controls "指定頁へ移動" F3
 # A message box reads in full: Ctrl+K K keeps the line, Ctrl+K Y asks
