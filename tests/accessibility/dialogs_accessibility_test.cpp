@@ -2,9 +2,11 @@
 // control has a role and a name, every field its label, and the default
 // button is the one Enter should press.
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -110,6 +112,17 @@ QLineEdit* Field(QWidget& window, const char* name) {
   return field;
 }
 
+// Takes the arrow keys for a purpose of its own.
+class ArrowsTaken : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    return key >= Qt::Key_Left && key <= Qt::Key_Down;
+  }
+};
+
 TEST(TabOrderAudit, FindsAWayOutOfReadingOrderOrStuckAndPassesAGoodOne) {
   App();
   const OrderCase cases[] = {
@@ -138,6 +151,20 @@ TEST(TabOrderAudit, FindsAWayOutOfReadingOrderOrStuckAndPassesAGoodOne) {
          auto* column = new QVBoxLayout(&w);
          column->addWidget(area);
          column->addWidget(Field(w, "a"));
+       }},
+      {"a button group member only the mouse reaches",
+       "QPushButton \"mouse\" is reached neither by Tab nor by the arrow keys",
+       [](QWidget& w) {
+         auto* row = new QHBoxLayout(&w);
+         auto* group = new QButtonGroup(&w);
+         for (const char* text : {"keys", "mouse"}) {
+           auto* button = new QPushButton(QString::fromLatin1(text), &w);
+           group->addButton(button);
+           row->addWidget(button);
+         }
+         group->buttons().front()->installEventFilter(new ArrowsTaken(&w));
+         group->buttons().back()->setFocusPolicy(Qt::ClickFocus);
+         row->addWidget(Field(w, "after"));
        }},
       {"group boxes side by side, each read whole", "",
        [](QWidget& w) {

@@ -55,6 +55,10 @@ inline const QObject* ButtonGroupOf(const QWidget* w) {
   return button->isCheckable() && button->autoExclusive() ? button->parentWidget() : nullptr;
 }
 
+inline QRect RectIn(const QWidget* w, const QWidget* root) {
+  return QRect(w->mapTo(root, QPoint(0, 0)), w->size());
+}
+
 inline std::vector<TabStop> TabStops(QWidget* root) {
   std::vector<TabStop> stops;
   std::vector<const QObject*> groups;
@@ -64,7 +68,7 @@ inline std::vector<TabStop> TabStops(QWidget* root) {
     const QObject* group = ButtonGroupOf(w);
     const bool member = group && w->isVisibleTo(root) && w->focusPolicy() != Qt::NoFocus;
     if (!w->isEnabled() || !(member || IsKeyboardControl(w, root))) continue;
-    const QRect rect(w->mapTo(root, QPoint(0, 0)), w->size());
+    const QRect rect = RectIn(w, root);
     auto same = std::find(groups.begin(), groups.end(), group);
     if (group && same != groups.end()) {
       TabStop& stop = stops[same - groups.begin()];
@@ -80,12 +84,9 @@ inline std::vector<TabStop> TabStops(QWidget* root) {
 
 // The reading order, the one rule: of two controls under different children
 // of their nearest common container, those children decide (so a group box
-// reads as a whole); a child above reads first, and of two children on the
-// same row (overlapping by half the lower one's height) the left one.
-inline QRect RectIn(const QWidget* w, const QWidget* root) {
-  return QRect(w->mapTo(root, QPoint(0, 0)), w->size());
-}
-
+// reads as a whole, and a button row at the foot last); a child above reads
+// first, and of two children on the same row (overlapping by at least half
+// the shorter one's height) the left one.
 inline bool ReadsBefore(const TabStop& a, const TabStop& b, const QWidget* root) {
   auto chain = [root](const QWidget* w) {
     std::vector<const QWidget*> up;
@@ -176,43 +177,30 @@ inline int FirstInReading(const std::vector<TabStop>& stops, const QWidget* root
   return first;
 }
 
-inline std::vector<std::string> TabOrderFaults(QWidget* root) {
+// The members of groups Tab passed over that the arrow keys do not reach
+// from where Tab entered the group.
+inline std::vector<std::string> ArrowFaults(QWidget* root, const std::vector<TabStop>& stops,
+                                            const TabWay& forward) {
   std::vector<std::string> faults;
-  const std::vector<TabStop> stops = TabStops(root);
-  if (!root->isWindow() || stops.empty() ||
-      (stops.size() == 1 && stops.front().members.size() == 1))
-    return faults;
-  // The walk presses keys: focus and the checked buttons (arrows check a
-  // radio button) are put back afterwards.
-  QWidget* const had_focus = root->focusWidget();
-  std::vector<std::pair<QAbstractButton*, bool>> checked;
-  for (QAbstractButton* b : root->findChildren<QAbstractButton*>())
-    if (b->isCheckable()) checked.emplace_back(b, b->isChecked());
-
-  const int first = FirstInReading(stops, root);
-  const TabWay forward = WalkTab(root, stops, first, false);
-  const TabWay back = WalkTab(root, stops, first, true);
-  std::vector<std::string> missed;
+  auto by_tab = [&](QWidget* w) {
+    return std::find(forward.focused.begin(), forward.focused.end(), w) != forward.focused.end();
+  };
   for (const TabStop& stop : stops) {
-    if (stop.members.size() == 1) continue;
-    auto entry = std::find_if(forward.focused.begin(), forward.focused.end(), [&](QWidget* w) {
-      return std::find(stop.members.begin(), stop.members.end(), w) != stop.members.end();
-    });
-    if (entry == forward.focused.end()) continue;
-    auto by_tab = [&](QWidget* w) {
-      return std::find(forward.focused.begin(), forward.focused.end(), w) != forward.focused.end();
-    };
     if (std::all_of(stop.members.begin(), stop.members.end(), by_tab)) continue;
+    auto entry = std::find_if(stop.members.begin(), stop.members.end(), by_tab);
+    if (entry == stop.members.end()) continue;  // the stop itself is not reached
     std::vector<QWidget*> reached = ReachedByArrows(root, stop, *entry);
-    reached.insert(reached.end(), forward.focused.begin(), forward.focused.end());
     for (QWidget* w : stop.members)
-      if (std::find(reached.begin(), reached.end(), w) == reached.end())
-        missed.push_back(ControlText(w) + " is reached neither by Tab nor by the arrow keys");
+      if (!by_tab(w) && std::find(reached.begin(), reached.end(), w) == reached.end())
+        faults.push_back(ControlText(w) + " is reached neither by Tab nor by the arrow keys");
   }
-  for (auto& [button, was_checked] : checked)
-    if (button->isChecked() != was_checked) button->setChecked(was_checked);
-  if (had_focus) had_focus->setFocus(Qt::OtherFocusReason);
+  return faults;
+}
 
+// Every stop once, round to the first, back the same way, in reading order.
+inline std::vector<std::string> WayFaults(const QWidget* root, const std::vector<TabStop>& stops,
+                                          const TabWay& forward, const TabWay& back) {
+  std::vector<std::string> faults;
   auto name = [&](int i) {
     return i < 0 ? std::string("something not a control") : ControlText(stops[i].members.front());
   };
@@ -223,16 +211,13 @@ inline std::vector<std::string> TabOrderFaults(QWidget* root) {
   };
   const std::string way = text(forward.stops);
   if (forward.stuck) faults.push_back("Tab stays in " + ControlText(forward.stuck) + ": " + way);
-  std::vector<int> seen(stops.size(), 0);
-  for (int stop : forward.stops)
-    if (stop >= 0) ++seen[stop];
-  for (size_t i = 0; i < stops.size(); ++i)
-    if (seen[i] != 1)
-      faults.push_back(name(static_cast<int>(i)) +
-                       (seen[i] ? " is reached more than once" : " is not reached by Tab"));
-  faults.insert(faults.end(), missed.begin(), missed.end());
+  for (int i = 0; i < static_cast<int>(stops.size()); ++i) {
+    const auto seen = std::count(forward.stops.begin(), forward.stops.end(), i);
+    if (seen != 1)
+      faults.push_back(name(i) + (seen ? " is reached more than once" : " is not reached by Tab"));
+  }
   if (!forward.round && !forward.stuck) faults.push_back("Tab does not come round: " + way);
-  std::vector<int> reverse{first};
+  std::vector<int> reverse{forward.stops.front()};
   reverse.insert(reverse.end(), forward.stops.rbegin(), forward.stops.rend() - 1);
   if (forward.round && back.stops != reverse)
     faults.push_back("Shift+Tab does not walk back the way of Tab: " + text(back.stops));
@@ -242,6 +227,30 @@ inline std::vector<std::string> TabOrderFaults(QWidget* root) {
       faults.push_back("Tab goes from " + name(from) + " to " + name(to) +
                        ", which reads before it: " + way);
   }
+  return faults;
+}
+
+inline std::vector<std::string> TabOrderFaults(QWidget* root) {
+  const std::vector<TabStop> stops = TabStops(root);
+  if (!root->isWindow() || stops.empty() ||
+      (stops.size() == 1 && stops.front().members.size() == 1))
+    return {};
+  // The walk presses keys: focus and the checked buttons (an arrow checks a
+  // radio button) are put back afterwards.
+  QWidget* const had_focus = root->focusWidget();
+  std::vector<std::pair<QAbstractButton*, bool>> checked;
+  for (QAbstractButton* b : root->findChildren<QAbstractButton*>())
+    if (b->isCheckable()) checked.emplace_back(b, b->isChecked());
+
+  const int first = FirstInReading(stops, root);
+  const TabWay forward = WalkTab(root, stops, first, false);
+  const TabWay back = WalkTab(root, stops, first, true);
+  std::vector<std::string> faults = WayFaults(root, stops, forward, back);
+  for (std::string& fault : ArrowFaults(root, stops, forward)) faults.push_back(std::move(fault));
+
+  for (auto& [button, was_checked] : checked)
+    if (button->isChecked() != was_checked) button->setChecked(was_checked);
+  if (had_focus) had_focus->setFocus(Qt::OtherFocusReason);
   return faults;
 }
 
