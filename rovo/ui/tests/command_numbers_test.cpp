@@ -251,6 +251,12 @@ bool IsDispatchedNumber(int n) {
   return (n >= 1 && n <= 149) || (n >= 151 && n <= 164) || n == 180 || n == 200;
 }
 
+// The editor window itself, audited as its dialogs are.
+TEST_F(CommandNumbers, TheEditorWindowIsNamedAndReachedAsAWhole) {
+  Reset();
+  EXPECT_EQ(rovo::testing::AccessibilityFaultText(&frame()), "");
+}
+
 TEST_F(CommandNumbers, NotAvailableNumbersShowOnlyTheirNotice) {
   int notices = 0;
   for (int n = 1; n <= 200; ++n) {
