@@ -166,6 +166,14 @@ TEST(TabOrderAudit, FindsAWayOutOfReadingOrderOrStuckAndPassesAGoodOne) {
          group->buttons().back()->setFocusPolicy(Qt::ClickFocus);
          row->addWidget(Field(w, "after"));
        }},
+      {"a button only the mouse reaches", "QPushButton \"mouse\" takes no keyboard focus",
+       [](QWidget& w) {
+         auto* row = new QHBoxLayout(&w);
+         row->addWidget(Field(w, "field"));
+         auto* button = new QPushButton(QStringLiteral("mouse"), &w);
+         button->setFocusPolicy(Qt::NoFocus);
+         row->addWidget(button);
+       }},
       {"group boxes side by side, each read whole", "",
        [](QWidget& w) {
          auto* row = new QHBoxLayout(&w);

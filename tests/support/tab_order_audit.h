@@ -1,18 +1,23 @@
 // The keyboard's way through a window: Tab from the first control reaches
 // every enabled control once and comes back to it, Shift+Tab walks the same
 // way back, and the way follows the reading order of the window. Real key
-// events are sent, so a control that keeps Tab for itself is a fault too.
+// events are sent, so a control that keeps Tab for itself is a fault too, as
+// is a control no key reaches at all.
 #pragma once
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QRect>
 #include <QScrollBar>
+#include <QToolBar>
 #include <QWidget>
 
 #include <algorithm>
@@ -230,11 +235,31 @@ inline std::vector<std::string> WayFaults(const QWidget* root, const std::vector
   return faults;
 }
 
+// Buttons, fields and lists no key can reach at all; a list's header is
+// worked through its list, a tool bar repeats items of the menus.
+inline std::vector<std::string> MouseOnlyFaults(QWidget* root) {
+  std::vector<std::string> faults;
+  for (QWidget* w : root->findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(root) || !w->isEnabled() || w->focusPolicy() != Qt::NoFocus) continue;
+    if (!qobject_cast<QAbstractButton*>(w) && !qobject_cast<QComboBox*>(w) &&
+        !qobject_cast<QAbstractSpinBox*>(w) && !qobject_cast<QLineEdit*>(w) &&
+        !qobject_cast<QAbstractItemView*>(w))
+      continue;
+    bool in_bar = false;
+    for (QWidget* up = w->parentWidget(); up && up != root; up = up->parentWidget())
+      in_bar = in_bar || qobject_cast<QToolBar*>(up);
+    if (!in_bar && !qobject_cast<QHeaderView*>(w))
+      faults.push_back(ControlText(w) + " takes no keyboard focus");
+  }
+  return faults;
+}
+
 inline std::vector<std::string> TabOrderFaults(QWidget* root) {
+  std::vector<std::string> faults = MouseOnlyFaults(root);
   const std::vector<TabStop> stops = TabStops(root);
   if (!root->isWindow() || stops.empty() ||
       (stops.size() == 1 && stops.front().members.size() == 1))
-    return {};
+    return faults;
   // The walk presses keys: focus and the checked buttons (an arrow checks a
   // radio button) are put back afterwards.
   QWidget* const had_focus = root->focusWidget();
@@ -245,7 +270,8 @@ inline std::vector<std::string> TabOrderFaults(QWidget* root) {
   const int first = FirstInReading(stops, root);
   const TabWay forward = WalkTab(root, stops, first, false);
   const TabWay back = WalkTab(root, stops, first, true);
-  std::vector<std::string> faults = WayFaults(root, stops, forward, back);
+  for (std::string& fault : WayFaults(root, stops, forward, back))
+    faults.push_back(std::move(fault));
   for (std::string& fault : ArrowFaults(root, stops, forward)) faults.push_back(std::move(fault));
 
   for (auto& [button, was_checked] : checked)
