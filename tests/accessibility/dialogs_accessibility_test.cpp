@@ -195,6 +195,7 @@ TEST(TabOrderAudit, FindsAWayOutOfReadingOrderOrStuckAndPassesAGoodOne) {
          first->setChecked(true);
          column->addWidget(first);
          column->addWidget(new QRadioButton(QStringLiteral("two"), &w));
+         column->addWidget(new QRadioButton(QStringLiteral("three"), &w));
          column->addWidget(new QCheckBox(QStringLiteral("check"), &w));
          auto* row = new QHBoxLayout;
          row->addWidget(new QPushButton(QStringLiteral("OK"), &w));
@@ -207,8 +208,19 @@ TEST(TabOrderAudit, FindsAWayOutOfReadingOrderOrStuckAndPassesAGoodOne) {
     c.build(window);
     window.show();
     QApplication::processEvents();
+    // The walk leaves the window as it found it: focus and checked buttons.
+    auto checked = [&] {
+      std::vector<bool> states;
+      for (QAbstractButton* b : window.findChildren<QAbstractButton*>())
+        states.push_back(b->isChecked());
+      return states;
+    };
+    QWidget* const had_focus = window.focusWidget();
+    const std::vector<bool> was_checked = checked();
     std::string faults;
     for (const std::string& f : rovo::testing::TabOrderFaults(&window)) faults += f + "\n";
+    EXPECT_EQ(window.focusWidget(), had_focus) << c.what;
+    EXPECT_EQ(checked(), was_checked) << c.what;
     if (*c.fault)
       EXPECT_NE(faults.find(c.fault), std::string::npos) << c.what << ": " << faults;
     else
