@@ -25,6 +25,23 @@ constexpr int kCloseAllItem = 40135;
 
 }  // namespace
 
+// The session manager ends the program by a quit, which closes the window.
+class WindowLife::QuitWatcher : public QObject {
+ public:
+  explicit QuitWatcher(WindowLife* life) : QObject(life), life_(*life) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == qApp && event->type() == QEvent::Quit && life_.logout_answered_) {
+      life_.flags_.answered_at_logout = true;
+    }
+    return false;
+  }
+
+ private:
+  WindowLife& life_;
+};
+
 class WindowLife::Closing : public CloseHost {
  public:
   Closing(EditorFrame& frame, FileCommands& files, FileWindow& file_window)
@@ -109,11 +126,14 @@ WindowLife::WindowLife(EditorFrame& frame, FileCommands& files, FileWindow& file
   frame.SetMessageHandler(kDictionarySearchHitMessage,
                           [this](const platform::WindowMessage&) { OpenSearchHit(); });
   frame.installEventFilter(this);
-  qApp->installEventFilter(this);
+  // Its own filter object: an application-wide filter would also see the
+  // window's close before the window's other filters do.
+  quit_watcher_ = new QuitWatcher(this);
+  qApp->installEventFilter(quit_watcher_);
 }
 
 WindowLife::~WindowLife() {
-  qApp->removeEventFilter(this);
+  qApp->removeEventFilter(quit_watcher_);
   frame_.removeEventFilter(this);
   for (uint32_t m :
        {kCloseOnRequestMessage, kDictionaryRaiseMessage, kDictionarySearchHitMessage}) {
@@ -122,10 +142,6 @@ WindowLife::~WindowLife() {
 }
 
 bool WindowLife::eventFilter(QObject* watched, QEvent* event) {
-  // The session manager ends the program by a quit, which closes the window.
-  if (watched == qApp && event->type() == QEvent::Quit && logout_answered_) {
-    flags_.answered_at_logout = true;
-  }
   if (watched == &frame_ && event->type() == QEvent::Close) {
     Closing host(frame_, files_, file_window_);
     if (!CloseRequest(host, flags_)) {

@@ -41,6 +41,7 @@ class WindowLife : public QObject {
  private:
   class Closing;
   class ClosingAll;
+  class QuitWatcher;
   void RefreshWindowMenu();
   void RaiseListed(int entry);
   void RaiseWindow(uint32_t handle);
@@ -50,6 +51,7 @@ class WindowLife : public QObject {
   FileWindow& file_window_;
   CloseFlags flags_;
   bool logout_answered_ = false;
+  QuitWatcher* quit_watcher_ = nullptr;
 };
 
 }  // namespace rovo::ui
