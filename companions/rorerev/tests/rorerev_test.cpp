@@ -128,8 +128,8 @@ TEST(PrintWindow, PagesTurnByKeysAndTheStatusSaysWhere) {
   EXPECT_EQ(window.status().text().left(5), QString::fromUtf8("1 / 3"));
 }
 
-// The range dialogs before a file is written, as a screen reader and the
-// keyboard meet them (the printer's needs a print service's queues).
+// The range dialogs before printing or writing a file, as a screen reader
+// and the keyboard meet them.
 TEST(PrintWindow, TheRangeDialogsAreReadAndWalkedInOrder) {
   App();
   Sandbox sandbox;
@@ -137,8 +137,10 @@ TEST(PrintWindow, TheRangeDialogsAreReadAndWalkedInOrder) {
   std::optional<BrailleBook> book = LoadBook(WriteBook(sandbox, "00033203", {"AB"}), 0, reason);
   ASSERT_TRUE(book);
   PrintWindow window(std::move(*book), "book.vka");
+  window.SetQueueSource([] { return std::vector<Queue>{{"office", false}, {"embosser", true}}; });
   window.show();
-  for (void (PrintWindow::*save)() : {&PrintWindow::SaveBrf, &PrintWindow::SavePdf}) {
+  for (void (PrintWindow::*save)() :
+       {&PrintWindow::PrintToEmbosser, &PrintWindow::SaveBrf, &PrintWindow::SavePdf}) {
     std::string faults = "not shown";
     QTimer::singleShot(0, [&] {
       auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());

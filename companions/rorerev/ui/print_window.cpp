@@ -123,7 +123,7 @@ bool PrintWindow::AskRange(const QString& title, PageRange& range, int* copies, 
   QComboBox* queues = nullptr;
   if (queue) {
     queues = new QComboBox(&dialog);
-    for (const Queue& q : ListQueues()) {
+    for (const Queue& q : queue_source_()) {
       queues->addItem(QString::fromStdString(q.name));
       if (q.name == settings_.queue || (settings_.queue.empty() && q.is_default))
         queues->setCurrentIndex(queues->count() - 1);

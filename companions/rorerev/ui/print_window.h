@@ -5,9 +5,12 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "companions/rorerev/core/braille_book.h"
+#include "companions/rorerev/core/embosser_queue.h"
 #include "companions/rorerev/core/print_settings.h"
 
 class QLabel;
@@ -26,6 +29,11 @@ class PrintWindow : public QMainWindow {
   PageView& view() { return *view_; }
   const QLabel& status() const { return *status_; }
 
+  // Where the embosser queues come from: the print service, unless a
+  // caller (a test without one) gives its own list.
+  void SetQueueSource(std::function<std::vector<Queue>()> source) {
+    queue_source_ = std::move(source);
+  }
   void PrintToEmbosser();
   void SaveBrf();
   void SavePdf();
@@ -39,6 +47,7 @@ class PrintWindow : public QMainWindow {
   BrailleBook book_;
   std::string path_;
   PrintSettings settings_;
+  std::function<std::vector<Queue>()> queue_source_ = ListQueues;
   size_t page_ = 1;
   PageView* view_ = nullptr;
   QLabel* status_ = nullptr;
