@@ -4,15 +4,12 @@
 // typed into a 5,000-cell line, against one typed into a 32-cell line of the
 // same book (goal: time and peak memory within 2x).
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <stdlib.h>
 
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -21,36 +18,8 @@
 #include "rovo/core/editing/typing.h"
 #include "rovo/core/services/delete_buffer.h"
 #include "rovo/core/settings/option_store.h"
+#include "tests/support/heap_peak.h"
 #include "tests/support/sandbox.h"
-
-// The counting operators below pair malloc with free themselves; GCC sees
-// only the default pairing when it inlines them.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-// Bytes allocated and not yet freed, and their highest mark since a reset.
-namespace {
-std::atomic<size_t> g_live{0};
-std::atomic<size_t> g_peak{0};
-}  // namespace
-
-void* operator new(size_t n) {
-  void* p = std::malloc(n ? n : 1);
-  if (!p) throw std::bad_alloc();
-  size_t live = g_live += malloc_usable_size(p);
-  size_t peak = g_peak.load();
-  while (live > peak && !g_peak.compare_exchange_weak(peak, live)) {
-  }
-  return p;
-}
-void operator delete(void* p) noexcept {
-  if (p) g_live -= malloc_usable_size(p);
-  std::free(p);
-}
-void operator delete(void* p, size_t) noexcept {
-  operator delete(p);
-}
 
 namespace {
 
@@ -109,13 +78,13 @@ void TypeIntoLine(benchmark::State& state, size_t width) {
     for (int i = 0; i < 200; ++i) document->body().push_back(i == 100 ? long_line : kLine);
     document->SetTopLine(100);
     document->SetCaret(0, 0);
-    size_t before = g_live.load();
-    g_peak = before;
+    const size_t before = heap_peak::Mark();
     state.ResumeTiming();
     benchmark::DoNotOptimize(rovo::InsertTyped(*document, "A", "A"));
     state.PauseTiming();
-    peak = std::max(peak, g_peak.load() - before);
-    kept = std::max(kept, g_live.load() - std::min(before, g_live.load()));
+    peak = std::max(peak, heap_peak::PeakSince(before));
+    const size_t after = heap_peak::live.load();
+    kept = std::max(kept, after - std::min(before, after));
     document.reset();
     state.ResumeTiming();
   }
