@@ -4,10 +4,8 @@
 // typed into a 5,000-cell line, against one typed into a 32-cell line of the
 // same book (goal: time and peak memory within 2x).
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
