@@ -1,9 +1,20 @@
 #include "rovo/core/document/line_list.h"
 
 #include <algorithm>
+#include <cassert>
 #include <utility>
 
 namespace rovo {
+
+LineList::LineList(const LineList& other) {
+  reserve(other.size());
+  for (size_t i = 0; i < other.size(); ++i) push_back(other[i]);
+}
+
+LineList& LineList::operator=(const LineList& other) {
+  if (this != &other) *this = LineList(other);
+  return *this;
+}
 
 void LineList::MoveGap(size_t i) {
   // Without a gap the lines already stand in order; moving them onto
@@ -13,33 +24,57 @@ void LineList::MoveGap(size_t i) {
     return;
   }
   if (i < gap_start_) {
-    // Shift [i, gap_start_) to the end of the gap.
-    std::move_backward(slots_.begin() + i, slots_.begin() + gap_start_, slots_.begin() + gap_end_);
-    gap_end_ -= gap_start_ - i;
-    gap_start_ = i;
+    MoveUp(i, i + GapLength(), gap_start_ - i);
   } else if (i > gap_start_) {
-    size_t count = i - gap_start_;
-    std::move(slots_.begin() + gap_end_, slots_.begin() + gap_end_ + count,
-              slots_.begin() + gap_start_);
-    gap_start_ += count;
-    gap_end_ += count;
+    MoveDown(gap_end_, gap_start_, i - gap_start_);
+  }
+  gap_end_ = i + GapLength();
+  gap_start_ = i;
+}
+
+// Moves run by run, each within one block of source and destination.
+void LineList::MoveUp(size_t from, size_t to, size_t count) {
+  while (count > 0) {
+    const size_t run =
+        std::min({count, (from + count - 1) % kBlock + 1, (to + count - 1) % kBlock + 1});
+    count -= run;
+    std::string* source = &At(from + count);
+    std::move_backward(source, source + run, &At(to + count) + run);
   }
 }
 
-void LineList::EnsureGap() {
-  if (GapLength() > 0) return;
-  size_t old_size = slots_.size();
-  size_t grow = std::max<size_t>(64, old_size / 2);
-  // Move the tail after the new gap.
-  slots_.resize(old_size + grow);
-  std::move_backward(slots_.begin() + gap_end_, slots_.begin() + old_size, slots_.end());
-  gap_end_ += grow;
+void LineList::MoveDown(size_t from, size_t to, size_t count) {
+  while (count > 0) {
+    const size_t run = std::min({count, kBlock - from % kBlock, kBlock - to % kBlock});
+    std::string* source = &At(from);
+    std::move(source, source + run, &At(to));
+    from += run;
+    to += run;
+    count -= run;
+  }
+}
+
+void LineList::GrowGap(size_t length) {
+  if (GapLength() >= length) return;
+  // At least a quarter more, so that a run of inserts moves the lines after
+  // the gap only now and then.
+  const size_t wanted = end_ + std::max({length - GapLength(), end_ / 4, kBlock});
+  const size_t blocks = (wanted + kBlock - 1) / kBlock;
+  if (blocks > blocks_.size()) {
+    blocks_.reserve(blocks);
+    // A block that cannot be made leaves those before it as spare room.
+    while (blocks_.size() < blocks) blocks_.push_back(std::make_unique<std::string[]>(kBlock));
+  }
+  const size_t shift = blocks_.size() * kBlock - end_;
+  MoveUp(gap_end_, gap_end_ + shift, end_ - gap_end_);
+  gap_end_ += shift;
+  end_ += shift;
 }
 
 void LineList::insert(size_t i, std::string line) {
   MoveGap(i);
-  EnsureGap();
-  slots_[gap_start_++] = std::move(line);
+  GrowGap(1);
+  At(gap_start_++) = std::move(line);
 }
 
 void LineList::erase(size_t i) {
@@ -51,23 +86,50 @@ void LineList::erase(size_t i, size_t count) {
   count = std::min(count, size() - i);
   if (count == 0) return;
   MoveGap(i);
-  for (size_t k = 0; k < count; ++k) std::string().swap(slots_[gap_end_ + k]);
+  for (size_t k = 0; k < count; ++k) std::string().swap(At(gap_end_ + k));
   gap_end_ += count;
 }
 
+// Keeps the blocks, as a vector keeps its room: a list cleared is mostly
+// filled again at once.
 void LineList::clear() {
-  slots_.clear();
-  gap_start_ = gap_end_ = 0;
+  for (size_t s = 0; s < gap_start_; ++s) std::string().swap(At(s));
+  for (size_t s = gap_end_; s < end_; ++s) std::string().swap(At(s));
+  gap_start_ = 0;
+  gap_end_ = end_;
 }
 
 void LineList::reserve(size_t n) {
   if (n <= size()) return;
   MoveGap(size());
-  size_t extra = n - size();
-  if (GapLength() < extra) {
-    slots_.resize(slots_.size() + extra - GapLength());
-    gap_end_ = slots_.size();
-  }
+  GrowGap(n - size());
+}
+
+LineList::Staging::Staging(LineList& list, size_t at) : list_(list) {
+  list_.MoveGap(at);
+}
+
+LineList::Staging::~Staging() {
+  Drop();
+}
+
+void LineList::Staging::push_back(std::string line) {
+  // Growing moves only the lines after the gap; the staged ones stay put.
+  list_.GrowGap(count_ + 1);
+  list_.At(list_.gap_start_ + count_++) = std::move(line);
+}
+
+void LineList::Staging::Commit(size_t replaced) noexcept {
+  assert(replaced <= list_.end_ - list_.gap_end_);
+  for (size_t k = 0; k < replaced; ++k) std::string().swap(list_.At(list_.gap_end_ + k));
+  list_.gap_end_ += replaced;
+  list_.gap_start_ += count_;
+  count_ = 0;
+}
+
+void LineList::Staging::Drop() noexcept {
+  for (size_t k = 0; k < count_; ++k) std::string().swap(list_.At(list_.gap_start_ + k));
+  count_ = 0;
 }
 
 }  // namespace rovo

@@ -23,45 +23,47 @@ std::string DropLeadingBlanks(const std::string& text, size_t from) {
   return start == std::string::npos ? std::string() : text.substr(start);
 }
 
-// The wrap worked out before the body changes: body lines [first,
-// first + replaced) become `lines`.
+// A wrap worked out in staged lines: body lines [first, first + replaced)
+// are to become them.
 struct WrapPlan {
-  std::vector<std::string> lines;
   size_t replaced = 0;
   FlowOutcome outcome;
 };
 
-// Works a wrap out without changing the body. The text still to place is
-// text[pos..]. Following lines of the paragraph are taken in order but
+// Works a wrap out without changing the body: the new lines are staged in
+// the body's own gap at the paragraph's first line. The text still to place
+// is text[pos..]. Following lines of the paragraph are taken in order but
 // appended to the text only when the next cut needs them, and the placed
-// front is dropped first, so a long line is wrapped without growing or
-// copying the whole text; every piece is a fresh string of its own length.
-// A followed cell's index moves with the front dropped.
+// front is dropped (and its room given back) as the text is used up, so a
+// long line is wrapped without growing or copying the whole text, and holds
+// little more than its new lines; every piece is a fresh string of its own
+// length. A followed cell's index moves with the front dropped.
 class WrapPlanner {
  public:
-  WrapPlanner(const BrailleDocument& document, size_t first, std::string text,
-              std::optional<size_t> follow)
+  WrapPlanner(const BrailleDocument& document, LineList::Staging& lines, size_t first,
+              std::string text, std::optional<size_t> follow)
       : document_(document),
         body_(document.body()),
+        lines_(lines),
         cpl_(document.Layout().cells_per_line),
         first_(first),
         text_(std::move(text)),
         follow_(follow) {
-    plan_.lines.reserve(text_.size() / std::max<size_t>(cpl_, 1) + 2);
+    lines_.reserve(text_.size() / std::max<size_t>(cpl_, 1) + 2);
   }
 
   WrapPlan Run() {
     while (true) {
       ++plan_.outcome.lines_changed;
-      const size_t k = plan_.lines.size();
+      const size_t k = lines_.size();
       if (RestFits()) {
         PushRest(k);
         break;
       }
       if (RestIsBlank()) {
         // The slot keeps what it holds; past the last line a blank one follows.
-        plan_.lines.push_back(slot_held_line_ ? body_[next_line_ - 1] : std::string());
-        if (next_line_ >= body_.size()) plan_.lines.push_back(kBlankLine);
+        lines_.push_back(slot_held_line_ ? body_[next_line_ - 1] : std::string());
+        if (next_line_ >= body_.size()) lines_.push_back(kBlankLine);
         if (follow_) Place(k, std::min(*follow_ - pos_, cpl_));
         break;
       }
@@ -71,8 +73,9 @@ class WrapPlanner {
       } else if (follow_ && *follow_ < next) {
         Place(k + 1, 0);  // a blank dropped at the break
       }
-      plan_.lines.push_back(text_.substr(pos_, end - pos_));
+      lines_.push_back(text_.substr(pos_, end - pos_));
       pos_ = next;
+      ShrinkText();
       if (!TakeNextSlot()) break;
       if (!slot_held_line_ && RestFits()) {
         PushRest(k + 1);
@@ -84,17 +87,30 @@ class WrapPlanner {
   }
 
  private:
+  // Drops the placed front once it is at least half the text; gives how
+  // far the text moved down.
+  size_t DropPlacedFront() {
+    if (pos_ == 0 || pos_ < text_.size() - pos_) return 0;
+    const size_t shift = pos_;
+    text_.erase(0, pos_);
+    if (follow_) *follow_ -= std::min(*follow_, pos_);
+    pos_ = 0;
+    return shift;
+  }
+
+  // A long text gives its room back as it is placed (each time it halves, so
+  // the copying stays linear).
+  void ShrinkText() {
+    // An empty rest is kept: the separator after it depends on its last cell.
+    if (text_.capacity() < kShrinkFrom || pos_ == text_.size() || DropPlacedFront() == 0) return;
+    std::string(text_).swap(text_);
+  }
+
   // Appends the next taken line (after the separator the text's end asks
   // for, unless nothing is left); gives how far the text moved down.
   size_t AppendTaken(bool separated) {
     size_t separator = separated ? SeparatorAfter(document_, text_) : 0;
-    size_t shift = 0;
-    if (pos_ > 0 && pos_ >= text_.size() - pos_) {
-      shift = pos_;
-      text_.erase(0, pos_);
-      if (follow_) *follow_ -= std::min(*follow_, pos_);
-      pos_ = 0;
-    }
+    size_t shift = DropPlacedFront();
     text_.append(separator, ' ');
     text_ += body_[appended_++];
     return shift;
@@ -113,7 +129,7 @@ class WrapPlanner {
   }
 
   void PushRest(size_t line) {
-    plan_.lines.push_back(text_.substr(pos_));
+    lines_.push_back(text_.substr(pos_));
     if (follow_) Place(line, *follow_ - pos_);
   }
 
@@ -160,8 +176,11 @@ class WrapPlanner {
     if (!plan_.outcome.followed) plan_.outcome.followed = CellPlace{line, column};
   }
 
+  static constexpr size_t kShrinkFrom = 1024;
+
   const BrailleDocument& document_;
   const LineList& body_;
+  LineList::Staging& lines_;
   const size_t cpl_;
   const size_t first_;
   std::string text_;
@@ -175,24 +194,14 @@ class WrapPlanner {
 
 }  // namespace
 
-// Two phases: the new lines are all made first, then moved into the body
-// with room reserved beforehand, so that running out of memory leaves the
-// paragraph exactly as it was.
+// Two phases: the new lines are all made first, staged in the body's room,
+// then take the old lines' place without allocating, so that running out of
+// memory leaves the paragraph exactly as it was.
 FlowOutcome WrapBody(BrailleDocument& document, size_t first, std::string text,
                      std::optional<size_t> follow) {
-  WrapPlan plan = WrapPlanner(document, first, std::move(text), follow).Run();
-  LineList& body = document.body();
-  const size_t count = plan.lines.size();
-  if (count > plan.replaced) body.reserve(body.size() + count - plan.replaced);
-  // Nothing below allocates.
-  for (size_t k = 0; k < count; ++k) {
-    if (k < plan.replaced) {
-      body[first + k] = std::move(plan.lines[k]);
-    } else {
-      body.insert(first + k, std::move(plan.lines[k]));
-    }
-  }
-  if (count < plan.replaced) body.erase(first + count, plan.replaced - count);
+  LineList::Staging lines(document.body(), first);
+  WrapPlan plan = WrapPlanner(document, lines, first, std::move(text), follow).Run();
+  lines.Commit(plan.replaced);
   document.marks().modified = true;
   return plan.outcome;
 }
