@@ -16,6 +16,25 @@ LineList& LineList::operator=(const LineList& other) {
   return *this;
 }
 
+LineList::LineList(LineList&& other) noexcept
+    : blocks_(std::move(other.blocks_)),
+      gap_start_(std::exchange(other.gap_start_, 0)),
+      gap_end_(std::exchange(other.gap_end_, 0)),
+      end_(std::exchange(other.end_, 0)) {
+  other.blocks_.clear();
+}
+
+LineList& LineList::operator=(LineList&& other) noexcept {
+  if (this != &other) {
+    blocks_ = std::move(other.blocks_);
+    other.blocks_.clear();
+    gap_start_ = std::exchange(other.gap_start_, 0);
+    gap_end_ = std::exchange(other.gap_end_, 0);
+    end_ = std::exchange(other.end_, 0);
+  }
+  return *this;
+}
+
 void LineList::MoveGap(size_t i) {
   // Without a gap the lines already stand in order; moving them onto
   // themselves would empty them (a string moved into itself is cleared).

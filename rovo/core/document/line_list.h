@@ -20,8 +20,9 @@ class LineList {
   LineList() = default;
   LineList(const LineList& other);
   LineList& operator=(const LineList& other);
-  LineList(LineList&&) noexcept = default;
-  LineList& operator=(LineList&&) noexcept = default;
+  // A list moved from is empty.
+  LineList(LineList&& other) noexcept;
+  LineList& operator=(LineList&& other) noexcept;
 
   size_t size() const { return end_ - GapLength(); }
   bool empty() const { return size() == 0; }

@@ -73,6 +73,13 @@ TEST(LineList, BehavesLikeAVectorUnderRandomEdits) {
       copy = list;
       copy.insert(0, "extra");
       ExpectSame(list, model, step);
+      // Moved away and back: the list moved from is empty, and usable.
+      LineList moved(std::move(list));
+      ASSERT_TRUE(list.empty()) << step;
+      list.push_back("after a move");
+      list = std::move(moved);
+      ASSERT_TRUE(moved.empty()) << step;
+      ExpectSame(list, model, step);
     }
   }
   ExpectSame(list, model, -1);
