@@ -18,3 +18,13 @@ function(rovo_add_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS "${labels}")
 endfunction()
+
+# rovo_add_whole_program_test(name script [program...]): a shell script that
+# drives real programs under a private X server (exit 77: skipped).
+function(rovo_add_whole_program_test name script)
+  add_test(NAME whole_program_${name}
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/whole_program/run_under_x.sh ${script} ${ARGN})
+  set_tests_properties(whole_program_${name} PROPERTIES
+    SKIP_RETURN_CODE 77 TIMEOUT 120 RUN_SERIAL TRUE
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb" LABELS "whole_program")
+endfunction()
