@@ -7,12 +7,12 @@
 // repaints one row of kana text for each.
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QWidget>
 
 #include <memory>
 #include <string>
 
+#include "bench/support/plain_row.h"
 #include "bench/support/qt_bench.h"
 #include "rovo/ui/editor/editor_frame.h"
 #include "tests/support/sandbox.h"
@@ -88,41 +88,10 @@ void BM_CaretKey(benchmark::State& state) {
 }
 BENCHMARK(BM_CaretKey)->Repetitions(7)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
-// A plain Qt widget: each key press asks for a repaint of one row of kana.
-class PlainRow : public QWidget {
- public:
-  PlainRow() { setFocusPolicy(Qt::StrongFocus); }
-
- protected:
-  void keyPressEvent(QKeyEvent* e) override {
-    text_ = (text_.size() > 30 ? QString() : text_) + (e->text().isEmpty() ? "か" : "あ");
-    update(0, 0, width(), 24);
-  }
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.fillRect(0, 0, width(), 24, Qt::black);
-    p.setPen(Qt::white);
-    p.drawText(4, 18, text_);
-  }
-
- private:
-  QString text_ = "かれわのとみ";
-};
-
+// The editor's windows (made first) stand beside the plain row, as in use.
 void BM_PlainWidgetKey(benchmark::State& state) {
   TheWindow();
-  static PlainRow* row = [] {
-    auto* r = new PlainRow;
-    r->resize(900, 700);
-    r->show();
-    QApplication::processEvents();
-    return r;
-  }();
-  bool type = true;
-  for (auto _ : state) {
-    rovo::bench::TypeKey(row, type ? Qt::Key_A : Qt::Key_Backspace, type ? "A" : QString());
-    type = !type;
-  }
+  rovo::bench::TypeIntoPlainRow(state);
 }
 BENCHMARK(BM_PlainWidgetKey)
     ->Repetitions(7)

@@ -9,13 +9,13 @@
 // that repaints one row of kana text for each; typing a cell in the editor.
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QWidget>
 
 #include <memory>
 #include <string>
 
 #include "bench/support/memory_runtime_folder.h"
+#include "bench/support/plain_row.h"
 #include "bench/support/qt_bench.h"
 #include "rovo/ui/editor/editor_frame.h"
 #include "rovo/ui/editor/frame_commands.h"
@@ -115,41 +115,10 @@ BENCHMARK(BM_RegistrationList)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
 
-// A plain Qt widget: each key press asks for a repaint of one row of kana.
-class PlainRow : public QWidget {
- public:
-  PlainRow() { setFocusPolicy(Qt::StrongFocus); }
-
- protected:
-  void keyPressEvent(QKeyEvent* e) override {
-    text_ = (text_.size() > 30 ? QString() : text_) + (e->text().isEmpty() ? "か" : "あ");
-    update(0, 0, width(), 24);
-  }
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.fillRect(0, 0, width(), 24, Qt::black);
-    p.setPen(Qt::white);
-    p.drawText(4, 18, text_);
-  }
-
- private:
-  QString text_ = "かれわのとみ";
-};
-
+// The editor's windows (made first) stand beside the plain row, as in use.
 void BM_PlainWidgetKey(benchmark::State& state) {
   TheWindow();
-  static PlainRow* row = [] {
-    auto* r = new PlainRow;
-    r->resize(900, 700);
-    r->show();
-    QApplication::processEvents();
-    return r;
-  }();
-  bool type = true;
-  for (auto _ : state) {
-    rovo::bench::TypeKey(row, type ? Qt::Key_A : Qt::Key_Backspace, type ? "A" : QString());
-    type = !type;
-  }
+  rovo::bench::TypeIntoPlainRow(state);
 }
 BENCHMARK(BM_PlainWidgetKey)
     ->Repetitions(7)
