@@ -126,14 +126,10 @@ WindowLife::WindowLife(EditorFrame& frame, FileCommands& files, FileWindow& file
   frame.SetMessageHandler(kDictionarySearchHitMessage,
                           [this](const platform::WindowMessage&) { OpenSearchHit(); });
   frame.installEventFilter(this);
-  // Its own filter object: an application-wide filter would also see the
-  // window's close before the window's other filters do.
-  quit_watcher_ = new QuitWatcher(this);
-  qApp->installEventFilter(quit_watcher_);
 }
 
 WindowLife::~WindowLife() {
-  qApp->removeEventFilter(quit_watcher_);
+  if (quit_watcher_) qApp->removeEventFilter(quit_watcher_);
   frame_.removeEventFilter(this);
   for (uint32_t m :
        {kCloseOnRequestMessage, kDictionaryRaiseMessage, kDictionarySearchHitMessage}) {
@@ -156,6 +152,13 @@ bool WindowLife::eventFilter(QObject* watched, QEvent* event) {
 
 bool WindowLife::AskAtLogout() {
   logout_answered_ = files_.QuerySave();
+  // Only a program whose user has answered at a logout watches every event
+  // for the quit; a filter object of its own, since an application-wide
+  // filter would also see the window's close before its other filters do.
+  if (logout_answered_ && !quit_watcher_) {
+    quit_watcher_ = new QuitWatcher(this);
+    qApp->installEventFilter(quit_watcher_);
+  }
   return logout_answered_;
 }
 
