@@ -19,12 +19,18 @@ function(rovo_add_test name)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS "${labels}")
 endfunction()
 
-# rovo_add_whole_program_test(name script [program...]): a shell script that
-# drives real programs under a private X server (exit 77: skipped).
-function(rovo_add_whole_program_test name script)
+# rovo_add_whole_program_test(name [WINDOW_MANAGER] script [program...]): a
+# shell script that drives real programs under a private X server, with
+# openbox managing the windows when asked.
+function(rovo_add_whole_program_test name)
+  cmake_parse_arguments(W "WINDOW_MANAGER" "" "" ${ARGN})
+  set(wm)
+  if(W_WINDOW_MANAGER)
+    set(wm --window-manager)
+  endif()
   add_test(NAME whole_program_${name}
-    COMMAND ${CMAKE_SOURCE_DIR}/tests/whole_program/run_under_x.sh ${script} ${ARGN})
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/whole_program/run_under_x.sh ${wm} ${W_UNPARSED_ARGUMENTS})
   set_tests_properties(whole_program_${name} PROPERTIES
-    SKIP_RETURN_CODE 77 TIMEOUT 120 RUN_SERIAL TRUE
+    TIMEOUT 120 RUN_SERIAL TRUE
     ENVIRONMENT "QT_QPA_PLATFORM=xcb" LABELS "whole_program")
 endfunction()

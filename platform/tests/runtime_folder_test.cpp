@@ -71,7 +71,7 @@ TEST_F(RuntimeFolderTest, APlantedLinkIsNeitherFollowedNorChanged) {
 
 TEST_F(RuntimeFolderTest, AFolderOfAnotherOwnerIsRefused) {
   auto other = rovo::testing::SecondUser();
-  if (!other) GTEST_SKIP() << "needs root to make a second user";
+  ROVO_REQUIRE_SECOND_USER(other);
   fs::create_directory(Runtime() + "/rovo");
   ASSERT_EQ(chown((Runtime() + "/rovo").c_str(), *other, *other), 0);
   EXPECT_EQ(RuntimeFolder(), Fallback());
@@ -131,7 +131,7 @@ TEST_F(RuntimeFolderTest, AnAreaNotMadeByThisUserIsNotAdopted) {
   }
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{kUnsharedNotice});
   auto other = rovo::testing::SecondUser();
-  if (!other) GTEST_SKIP() << "needs root to make a second user";
+  ROVO_REQUIRE_SECOND_USER(other);
   int fd = shm_open(name.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
   ASSERT_GE(fd, 0);
   ASSERT_EQ(ftruncate(fd, 64), 0);

@@ -1,6 +1,6 @@
 // Another local user for tests of what one user may do to another's files.
-// Only root can make or act as one: elsewhere the helpers say so and the
-// test runs only its parts that need no second user.
+// Only root can make or act as one: elsewhere a developer's test skips the
+// parts that need one, while a CI run (which is root) fails rather than skip.
 #pragma once
 
 #include <pwd.h>
@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <optional>
 
 extern char** environ;
@@ -45,3 +46,11 @@ bool AsUser(uid_t uid, F&& f) {
 }
 
 }  // namespace rovo::testing
+
+#define ROVO_REQUIRE_SECOND_USER(other)                                 \
+  do {                                                                  \
+    if (!(other)) {                                                     \
+      if (std::getenv("CI")) FAIL() << "CI must run as root: no second user"; \
+      GTEST_SKIP() << "needs root to make a second user";               \
+    }                                                                   \
+  } while (false)

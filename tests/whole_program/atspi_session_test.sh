@@ -4,15 +4,15 @@
 # its braille patterns (braille display), the caret offset follows the caret,
 # and the controls of the dialogs have names and roles.
 # Usage: atspi_session_test.sh <path to rovo>   (run under xvfb-run -a)
-# Starts its own session bus and accessibility bus and ends them; 77
-# (skipped) only when they cannot start here.
+# Starts its own session bus and accessibility bus and ends them; fails
+# when they cannot start here.
 rovo=$1
 here=$(dirname "$0")
 probe=$here/atspi_probe.py
 launcher=/usr/libexec/at-spi-bus-launcher
-[ -x "$launcher" ] || { echo "SKIP: at-spi2-core is not installed"; exit 77; }
-command -v dbus-run-session >/dev/null || { echo "SKIP: dbus is not installed"; exit 77; }
-/usr/bin/python3 -c "import pyatspi" 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed"; exit 77; }
+[ -x "$launcher" ] || { echo "FAIL: at-spi2-core is not installed"; exit 1; }
+command -v dbus-run-session >/dev/null || { echo "FAIL: dbus is not installed"; exit 1; }
+/usr/bin/python3 -c "import pyatspi" 2>/dev/null || { echo "FAIL: python3-pyatspi is not installed"; exit 1; }
 if [ -z "${ROVO_OWN_SESSION_BUS:-}" ]; then
   # dbus-run-session ends the session bus when the script ends.
   ROVO_OWN_SESSION_BUS=1 exec dbus-run-session -- "$0" "$@"
@@ -27,7 +27,7 @@ for _ in $(seq 50); do
   sleep 0.1
 done || true
 /usr/bin/python3 -c "import pyatspi; pyatspi.Registry.getDesktop(0).childCount" 2>/dev/null ||
-  { echo "SKIP: the accessibility bus did not start"; exit 77; }
+  { echo "FAIL: the accessibility bus did not start"; exit 1; }
 
 book="$home/a11y.vka"
 write_book "$book" "AB" "C"

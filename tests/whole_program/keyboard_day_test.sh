@@ -11,7 +11,7 @@ source "$(dirname "$0")/session_lib.sh"
 trap 'kill $editor 2>/dev/null; pkill -P $$ rorerev 2>/dev/null; rm -rf "$home"' EXIT
 # The editor starts the printing program from the PATH, as when installed.
 export PATH=$(dirname "$rovo"):$PATH
-command -v rorerev >/dev/null || { echo "SKIP: rorerev is not built"; exit 77; }
+command -v rorerev >/dev/null || { echo "FAIL: rorerev is not built"; exit 1; }
 
 book="$home/day.vka"
 # Two pages of 25 lines: the page lines AB and EF, body lines below each.

@@ -6,7 +6,7 @@
 rovo=$1 talker_program=$2 set_setting=$3
 source "$(dirname "$0")/session_lib.sh"
 trap 'kill $editor $talker 2>/dev/null; rm -rf "$home"' EXIT
-command -v sox >/dev/null || { echo "SKIP: sox is not installed"; exit 77; }
+command -v sox >/dev/null || { echo "FAIL: sox is not installed"; exit 1; }
 
 "$set_setting" 37 1 || fail "the speech device could not be set"
 mkdir -p "$home/wav"
