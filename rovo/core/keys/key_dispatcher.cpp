@@ -11,6 +11,12 @@ bool IsTypedCharacter(unsigned c) {
   return (c >= 0x20 && c <= 0x7E) || (c >= 0xA1 && c <= 0xDF);
 }
 
+// Keys a hand presses on the way to the next key of a sequence: alone they
+// neither end nor complete one.
+bool IsModifierKey(unsigned k) {
+  return k == kVkShift || k == kVkControl || k == kVkMenu || k == kVkCapital;
+}
+
 }  // namespace
 
 int KeyDispatcher::Run(int entry) {
@@ -39,12 +45,21 @@ bool KeyDispatcher::IsChordKey(unsigned key) const {
 int KeyDispatcher::KeyDown(unsigned k) {
   PlainKeyContext context = host_.PlainContext();
   int s = ModifierState(kKeyDown, k, host_.HeldKeys(), context.input_method);
+  if (!IsModifierKey(k)) opener_table_ = 0;
   if (prefix_ != 0) {
-    if (prefix_ != kEscTable || HeldByEsc(k)) return 0;
+    if (prefix_ != kEscTable || IsModifierKey(k) || HeldByEsc(k)) return 0;
   }
   if (s != kPlainTable) {
     bool modifier_itself = s == kAltTable ? (k == kVkShift || k == kVkControl) : k == unsigned(s);
-    return modifier_itself ? 0 : Run(LookupKey(s, k));
+    if (modifier_itself) return 0;
+    int entry = Run(LookupKey(s, k));
+    // The sequence opens on this key's release even when the modifier is
+    // let go first.
+    if (entry == kPrefixEntry) {
+      opener_table_ = s;
+      opener_key_ = k;
+    }
+    return entry;
   }
   bool six_dot = IsSixDotMethod(context.input_method);
   if (!IsCharacterKey(k)) {
@@ -64,7 +79,11 @@ int KeyDispatcher::KeyUp(unsigned k) {
   PlainKeyContext context = host_.PlainContext();
   int s = ModifierState(kKeyUp, k, host_.HeldKeys(), context.input_method);
   if (prefix_ == 0) {
-    if (s != kPlainTable) {
+    if (opener_table_ != 0 && k == opener_key_) {
+      prefix_ = opener_table_;
+      first_key_ = k;
+      opener_table_ = 0;
+    } else if (s != kPlainTable) {
       first_key_ = 0;
       if (LookupKey(s, k) == kPrefixEntry) {
         prefix_ = s;
@@ -77,7 +96,7 @@ int KeyDispatcher::KeyUp(unsigned k) {
     }
     return 0;
   }
-  if (k == unsigned(prefix_)) return 0;
+  if (k == unsigned(prefix_) || IsModifierKey(k)) return 0;
   int entry = first_key_ != 0 ? LookupKeyPair(prefix_, first_key_, k) : LookupKey(prefix_, k);
   if (entry != kPrefixEntry) Reset();
   return Run(entry);

@@ -2,7 +2,9 @@
 // either runs a numbered command, opens or continues a prefix sequence (Esc,
 // End, Shift+End, Ctrl+K, Ctrl+L, Ctrl+Q), or goes on to the input methods.
 // Single keys run on key down; prefixed commands run on the release of the
-// last key, after its character message has been seen.
+// last key, after its character message has been seen. A sequence opens
+// whichever of its first key and the modifier is released first, and
+// modifier keys alone (Shift, Ctrl, Alt, Caps Lock) never end one.
 #pragma once
 
 #include <cstdint>
@@ -53,6 +55,7 @@ class KeyDispatcher {
   void Reset() {
     prefix_ = 0;
     first_key_ = 0;
+    opener_table_ = 0;
   }
   int pending_prefix() const { return prefix_; }
   unsigned first_key() const { return first_key_; }
@@ -70,6 +73,9 @@ class KeyDispatcher {
   DispatchHost& host_;
   int prefix_ = 0;
   unsigned first_key_ = 0;
+  // A key that went down with its modifier held and opens a sequence.
+  int opener_table_ = 0;
+  unsigned opener_key_ = 0;
 };
 
 }  // namespace rovo::keys

@@ -2,12 +2,12 @@
 // enabled whenever its command is served, and the state of every menu
 // refreshed each time one opens.
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
 
-#include <filesystem>
-
+#include "rovo/core/companions/print/print_command.h"
 #include "rovo/core/screen/main_menu.h"
 #include "rovo/core/settings/program_paths.h"
 #include "rovo/core/window/recent_file_list.h"
@@ -27,8 +27,7 @@ QString MenuText(const std::string& text) {
 }
 
 bool PrintingProgramPresent() {
-  std::error_code ignored;
-  return std::filesystem::exists(ProgramFolder() + "rorerev", ignored);
+  return !CompanionProgram(kPrintProgram).empty();
 }
 
 }  // namespace
@@ -158,13 +157,14 @@ void EditorFrame::FocusMenuBar() {
   menuBar()->setActiveAction(menus.front());
 }
 
-// The menu bar took the keyboard here, not through Qt's own Alt handling, so
-// Qt does not give it back when the menus close: a chosen item or the last
-// Escape would leave every later key in the menu bar.
+// When the last menu closes the keys go back to the book. Qt would keep the
+// menu bar in its keyboard mode after an Escape (or after Alt alone, which
+// takes the keyboard here, not through Qt), silently taking every later key
+// until a second Escape: a user who cannot see the highlight is lost there.
 void EditorFrame::LeaveMenuBarLater() {
   QTimer::singleShot(0, this, [this] {
-    if (menuBar()->hasFocus() && !menuBar()->activeAction())
-      client_->setFocus(Qt::MenuBarFocusReason);
+    if (QApplication::activePopupWidget()) return;  // another menu opened meanwhile
+    if (menuBar()->hasFocus()) client_->setFocus(Qt::MenuBarFocusReason);
   });
 }
 

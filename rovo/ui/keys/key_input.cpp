@@ -60,6 +60,7 @@ bool KeyInput::Press(QKeyEvent& event) {
   TrackModifier(vk, true);
   alt_only_ = vk == kVkMenu && !event.isAutoRepeat() ? true : alt_only_ && vk == kVkMenu;
   if (vk == 0) return false;
+  pressed_.insert(vk);
   bool repeat = event.isAutoRepeat();
   if (held_.alt || vk == FunctionKey(10)) return sink_.Deliver({kSystemKeyDown, vk, repeat});
   blocked_ = false;
@@ -79,6 +80,7 @@ bool KeyInput::Release(QKeyEvent& event) {
            bool(mods & Qt::AltModifier)};
   TrackModifier(vk, false);
   if (vk == 0) return false;
+  if (pressed_.erase(vk) == 0) return true;
   if (vk == kVkMenu && alt_only_) {
     alt_only_ = false;
     sink_.Deliver({kSystemKeyUp, vk, false});
@@ -118,6 +120,8 @@ bool KeyInput::eventFilter(QObject* watched, QEvent* event) {
       held_ = {bool(mods & Qt::ShiftModifier), bool(mods & Qt::ControlModifier),
                bool(mods & Qt::AltModifier)};
       alt_only_ = false;
+      // A key held while the focus was away went down elsewhere.
+      pressed_.clear();
       if (after_key_) after_key_();
       return false;
     }

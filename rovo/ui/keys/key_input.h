@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <functional>
 #include <optional>
+#include <set>
 
 #include "rovo/core/keys/modifier_state.h"
 
@@ -65,7 +66,10 @@ class KeyInput : public QObject {
   keys::KeyboardState held_;
   bool nonconvert_held_ = false;
   std::optional<bool> kana_lock_;
-  bool blocked_ = false;   // a modal dialog opened while a key was handled
+  bool blocked_ = false;  // a modal dialog opened while a key was handled
+  // Keys whose press the window saw: the release of a key that went down
+  // elsewhere (the Escape that closed a menu or a dialog) is not the editor's.
+  std::set<unsigned> pressed_;
   bool alt_only_ = false;  // Alt is down and no other key came since
   std::function<void()> after_key_;
   std::function<void()> alt_alone_;

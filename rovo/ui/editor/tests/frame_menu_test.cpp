@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "rovo/core/commands/command_table.h"
 #include "rovo/core/screen/function_keys.h"
@@ -47,7 +48,11 @@ TEST_F(FrameMenus, AltWithAFreeLetterOpensItsMenuAndAltAloneTheMenuBar) {
   struct Case {
     Qt::Key key;
     int position;
-  } cases[] = {{Qt::Key_F, 0}, {Qt::Key_E, 1}, {Qt::Key_W, 7}};
+  } cases[] = {{Qt::Key_F, 0},
+               {Qt::Key_E, 1},
+               {Qt::Key_W, 7},
+               // Alt+P's only binding is a notice: the page menu opens instead.
+               {Qt::Key_P, 3}};
   for (const Case& c : cases) {
     QTest::keyClick(&frame().client(), c.key, Qt::AltModifier);
     QApplication::processEvents();
@@ -68,6 +73,39 @@ TEST_F(FrameMenus, AltWithAFreeLetterOpensItsMenuAndAltAloneTheMenuBar) {
   QApplication::processEvents();
   EXPECT_EQ(ran, std::vector<int>{81});
   for (QAction* a : frame().menuBar()->actions()) EXPECT_FALSE(Open(a->menu()));
+}
+
+// Escape closes the menu and gives the keys back to the book at once:
+// nothing waits in the menu bar or in the editor's key sequences.
+TEST_F(FrameMenus, EscapeFromAMenuGivesTheKeysBackToTheBook) {
+  const auto alt_alone = [this] {
+    QTest::keyPress(&frame().client(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(&frame().client(), Qt::Key_Alt, Qt::AltModifier);
+  };
+  const struct Case {
+    const char* name;
+    std::function<void()> open;
+  } cases[] = {
+      {"Alt+E", [this] { QTest::keyClick(&frame().client(), Qt::Key_E, Qt::AltModifier); }},
+      {"Alt+V", [this] { QTest::keyClick(&frame().client(), Qt::Key_V, Qt::AltModifier); }},
+      {"Alt alone", alt_alone},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShowLines({"ABCDEFG"});
+    frame().document().SetCaret(0, 0);
+    c.open();
+    QApplication::processEvents();
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    QTest::keyClick(popup, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), &frame().client());
+    EXPECT_EQ(frame().commands().dispatcher().pending_prefix(), 0);
+    for (int i = 0; i < 4; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(frame().document().CursorColumn(), 4u);
+  }
 }
 
 TEST_F(FrameMenus, ItemsOfServedCommandsAreEnabledAndRunThem) {

@@ -161,6 +161,7 @@ TEST(KeyInput, SequencesReachTheDispatcher) {
   const Key g{Qt::Key_G, Qt::NoModifier, "g"};
   const Key end{Qt::Key_End};
   const Key x{Qt::Key_X, Qt::NoModifier, "x"};
+  const Key k{Qt::Key_K, Qt::NoModifier, "k"};
   struct Case {
     const char* name;
     std::vector<Step> steps;
@@ -172,6 +173,16 @@ TEST(KeyInput, SequencesReachTheDispatcher) {
        {28},
        ""},
       {"End X", {{true, end}, {false, end}, {true, x}, {false, x}}, {107}, ""},
+      {"Ctrl let go before K",
+       {{true, ctrl}, {true, ctrl_k}, {false, ctrl_up}, {false, k}, {true, g}, {false, g}},
+       {28},
+       ""},
+      // The release of a key whose press went to a menu or a dialog (the
+      // Escape that closed it) is not the editor's: End stays pending.
+      {"a release without its press",
+       {{true, end}, {false, end}, {false, x}, {true, x}, {false, x}},
+       {107},
+       ""},
       {"typing", {{true, g}, {false, g}}, {}, "g"},
   };
   for (const Case& c : cases) {
