@@ -47,7 +47,6 @@ constexpr Label kNotAvailable[] = {
     {24, "No.024:KOVXを実行し目次データを作成する"},
     {25, "No.025:PRQ を実行する"},
     {26, "No.026:ファイルの削除"},
-    {29, "No.029:RS232Cへ NABCCｺｰﾄﾞ出力  点字印刷"},
     {30, "No.030:編集画面の表示行数切替 25<->20行"},
     {35, "No.035:２級点字表示切替(かな>点字英字>ﾌﾙｽﾍﾟﾙ)"},
     {36, "No.036:ｶﾀｶﾅ 表示"},
@@ -103,7 +102,7 @@ constexpr Label kNotAvailable[] = {
 };
 // clang-format on
 
-static_assert(std::size(kNotAvailable) == 57);
+static_assert(std::size(kNotAvailable) == 56);
 
 const char* Find(const Label* begin, const Label* end, int number) {
   const Label* it =

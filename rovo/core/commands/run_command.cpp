@@ -56,6 +56,7 @@ constexpr Command kCommands[] = {
     {33, ToggleConcave}, {34, KanaDisplay}, {40, ToggleBlankCells}, {41, ToggleInsertMode},
     {42, ToggleSixDotCommand}, {44, ToggleRomajiCommand}, {45, CycleFollowLevelCommand},
     {47, CaretUp}, {48, CaretDown}, {49, CaretRight}, {50, CaretLeft},
+    {51, CaretJump<WordLeft>}, {52, CaretJump<WordRight>},
     {53, ScrollLineTowardsEnd}, {54, ScrollLineTowardsStart}, {55, ScrollUpContinuously},
     {56, ScrollDownContinuously}, {57, CaretLineStart}, {58, CaretLineEnd},
     {59, CaretJump<PageEdgeToggle>}, {60, CaretJump<PageTop>}, {61, CaretJump<PageBottom>},
@@ -80,7 +81,7 @@ struct MenuCommand {
 constexpr MenuCommand kMenuCommands[] = {
     {1, 57603}, {6, 40072}, {11, 40057}, {16, 40119}, {18, 40038}, {19, 40039},
     {21, 40055}, {22, 40058}, {27, 40025}, {28, 57634}, {31, 57601}, {46, 40046},
-    {51, 40091}, {52, 40090}, {78, 40121}, {88, 40070}, {89, 40071}, {90, 40111},
+    {29, 57607}, {78, 40121}, {88, 40070}, {89, 40071}, {90, 40111},
     {91, 40112}, {92, 40113}, {93, 40114}, {95, 40078}, {96, 40067}, {102, 40125},
     {141, 40022},
     {148, 57600}, {149, 57637}, {151, 40089}, {152, 40090}, {153, 40091}, {154, 40079},

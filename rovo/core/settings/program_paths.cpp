@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/child_process.h"
 #include "platform/process_paths.h"
 
 namespace rovo {
@@ -59,6 +60,14 @@ std::string HelpFolder() {
 
 std::string DefaultDataFolder() {
   return platform::HomeFolder() + "/VkaData/";
+}
+
+std::string CompanionProgram(const std::string& name) {
+  if (!ProgramFolder().empty()) {
+    const std::string beside = platform::FindProgram(ProgramFolder() + name);
+    if (!beside.empty()) return beside;
+  }
+  return platform::FindProgram(name);
 }
 
 std::string TalkerProgram() {

@@ -17,10 +17,14 @@ void InitProgramPaths(const std::string& program_path);
 const std::string& ProgramPath();
 const std::string& ProgramFolder();  // ends in "/"
 
-std::string TitleStem();             // "ろーぼ V1.04"
-std::string HelpFolder();            // <prefix>/share/rovo/help/
-std::string DefaultDataFolder();     // ~/VkaData/
-std::string TalkerProgram();         // program folder + "rovotalker"
+std::string TitleStem();          // "ろーぼ V1.04"
+std::string HelpFolder();         // <prefix>/share/rovo/help/
+std::string DefaultDataFolder();  // ~/VkaData/
+std::string TalkerProgram();      // program folder + "rovotalker"
+// A companion program: the one beside the running editor first (a build or
+// an install keeps them together), then the one on $PATH; "" when neither
+// can be run.
+std::string CompanionProgram(const std::string& name);
 std::string InputSupportWordFile();  // configuration folder + "Rovo.wrd"
 
 // Path functions; each returns a new string.

@@ -1,6 +1,7 @@
 // Hands KeyInput's messages to the key dispatcher.
 #pragma once
 
+#include "rovo/core/commands/command_table.h"
 #include "rovo/core/keys/key_dispatcher.h"
 #include "rovo/core/keys/key_tables.h"
 #include "rovo/core/keys/virtual_keys.h"
@@ -28,8 +29,12 @@ class DispatcherSink : public KeyMessageSink {
         return false;
     }
   }
+  // An Alt key whose only binding is the notice of a command not offered
+  // is left to the menu with that mnemonic (Alt+P: the page menu).
   bool TakesAltKey(unsigned vk) const override {
-    return vk == keys::kVkMenu || keys::LookupKey(keys::kAltTable, vk) != 0;
+    if (vk == keys::kVkMenu) return true;
+    const int entry = keys::LookupKey(keys::kAltTable, vk);
+    return entry != 0 && !commands::NotAvailableDescription(entry);
   }
 
  private:

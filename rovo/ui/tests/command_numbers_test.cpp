@@ -48,6 +48,8 @@ QApplication& App() {
 // Menu commands whose handlers start another program (new window, help
 // viewer, dictionary tool, speaker): the keys must reach them, the test
 // does not start the program.
+constexpr int kPrintItem = 57607;
+
 const std::set<int> kOutsideMenus = {57600, 40057, 40067, 40078, 40125, 40089, 40090, 40091,
                                      40079, 40080, 40081, 40082, 40083, 40084, 40085, 40087};
 
@@ -272,7 +274,7 @@ TEST_F(CommandNumbers, NotAvailableNumbersShowOnlyTheirNotice) {
     EXPECT_TRUE(editor_->menus.empty());
     EXPECT_TRUE(IsDispatchedNumber(n));
   }
-  EXPECT_EQ(notices, 57);
+  EXPECT_EQ(notices, 56);
 }
 
 TEST_F(CommandNumbers, UndispatchedAndEmptyNumbersDoNothing) {
@@ -300,12 +302,12 @@ TEST_F(CommandNumbers, MenuCommandNumbersReachTheirItem) {
   };
   const Case cases[] = {
       {1, 57603},   {6, 40072},   {11, 40057},  {16, 40119},  {18, 40038},  {19, 40039},
-      {21, 40055},  {22, 40058},  {27, 40025},  {28, 57634},  {31, 57601},  {46, 40046},
-      {51, 40091},  {52, 40090},  {78, 40121},  {88, 40070},  {89, 40071},  {90, 40111},
-      {91, 40112},  {92, 40113},  {93, 40114},  {95, 40078},  {96, 40067},  {102, 40125},
-      {141, 40022}, {148, 57600}, {149, 57637}, {151, 40089}, {152, 40090}, {153, 40091},
-      {154, 40079}, {155, 40082}, {156, 40080}, {157, 40081}, {158, 40083}, {159, 40085},
-      {160, 40084}, {161, 40087},
+      {21, 40055},  {22, 40058},  {27, 40025},  {28, 57634},  {29, 57607},  {31, 57601},
+      {46, 40046},  {78, 40121},  {88, 40070},  {89, 40071},  {90, 40111},  {91, 40112},
+      {92, 40113},  {93, 40114},  {95, 40078},  {96, 40067},  {102, 40125}, {141, 40022},
+      {148, 57600}, {149, 57637}, {151, 40089}, {152, 40090}, {153, 40091}, {154, 40079},
+      {155, 40082}, {156, 40080}, {157, 40081}, {158, 40083}, {159, 40085}, {160, 40084},
+      {161, 40087},
   };
   const std::set<int> file_items = {57603, 57601, 57600};
   for (const Case& c : cases) {
@@ -321,7 +323,10 @@ TEST_F(CommandNumbers, MenuCommandNumbersReachTheirItem) {
     Run({c.number});
     QObject::disconnect(connection);
     EXPECT_EQ(editor_->menus, std::vector<int>{c.menu_id});
-    if (kOutsideMenus.count(c.menu_id) || file_items.count(c.menu_id)) {
+    if (c.menu_id == kPrintItem) {
+      // Greyed here, where no printing program stands beside the test.
+      EXPECT_FALSE(action->isEnabled());
+    } else if (kOutsideMenus.count(c.menu_id) || file_items.count(c.menu_id)) {
       EXPECT_TRUE(action->isEnabled());
     } else {
       EXPECT_EQ(triggered, 1);
@@ -383,6 +388,9 @@ TEST_F(CommandNumbers, CommandsHaveTheirEffect) {
       {{58}, caret, "4,1"},
       {{63, 48, 49, 64}, caret, "1,1"},
       {{62}, caret, "0,2"},
+      // Word jumps, whatever the speech device.
+      {{47, 52}, caret, "4,0"},
+      {{47, 52, 51}, caret, "0,0"},
       // Scrolling and pages.
       {{53}, view, "top 1 line 2", {}, book},
       {{53, 53, 54}, view, "top 1 line 2", {}, book},

@@ -54,7 +54,7 @@ TEST(NotAvailable, ShowsTheDescriptionAndChangesNothing) {
   EXPECT_TRUE(e.target.calls.empty());
   int notices = 0;
   for (int n = 1; n <= 200; ++n) notices += NotAvailableDescription(n).has_value();
-  EXPECT_EQ(notices, 57);
+  EXPECT_EQ(notices, 56);
 }
 
 TEST(NotAvailable, NumbersWithoutACommandDoNothingAtAll) {

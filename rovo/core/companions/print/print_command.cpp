@@ -11,6 +11,7 @@
 #include "rovo/core/document/rovomain.h"
 #include "rovo/core/document/vka_format.h"
 #include "rovo/core/files/cmdfile_names.h"
+#include "rovo/core/settings/program_paths.h"
 
 namespace rovo {
 namespace {
@@ -55,11 +56,15 @@ bool PrintDocument(const std::string& copy_path, BrailleDocument& document,
     ::unlink(copy_path.c_str());
     return false;
   }
-  const platform::SpawnResult started = platform::SpawnProgramOnPath(
-      kPrintProgram, {"ROVO", copy_path, std::to_string(layout->lines_per_page)});
+  const std::string program = CompanionProgram(kPrintProgram);
+  const platform::SpawnResult started =
+      program.empty() ? platform::SpawnResult{-1, ENOENT}
+                      : platform::SpawnProgram(
+                            program, {"ROVO", copy_path, std::to_string(layout->lines_per_page)});
   const int code = StartResultCode(started);
   if (code <= 31) {
-    messages.Show({StartFailureText(code, copy_path), kPrintCaption, MessageIcon::kError});
+    // The program is what could not start; the copy is there.
+    messages.Show({StartFailureText(code, kPrintProgram), kPrintCaption, MessageIcon::kError});
     ::unlink(copy_path.c_str());
     return false;
   }

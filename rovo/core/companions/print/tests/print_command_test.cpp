@@ -85,7 +85,7 @@ TEST_F(PrintTest, AMissingPrinterIsReportedAndTheCopyRemoved) {
   EXPECT_FALSE(PrintDocument(copy, f.document, catalog, messages));
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].caption, "点字プリンタ印刷");
-  EXPECT_EQ(messages.shown[0].text, copy + "が見つかりませんでした。");
+  EXPECT_EQ(messages.shown[0].text, "rorerevが見つかりませんでした。");
   EXPECT_EQ(messages.shown[0].icon, MessageIcon::kError);
   EXPECT_FALSE(std::filesystem::exists(copy));
 }
