@@ -220,9 +220,24 @@ void EditorFrame::showEvent(QShowEvent* event) {
 
 void EditorFrame::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow() && bus_window_) {
-    bus_window_->Activate();
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    if (bus_window_) bus_window_->Activate();
+    FollowSettings();
   }
+}
+
+void EditorFrame::SetSettingsFollower(const void* owner, std::function<void()> follow) {
+  if (follow) {
+    settings_followers_[owner] = std::move(follow);
+  } else {
+    settings_followers_.erase(owner);
+  }
+}
+
+void EditorFrame::FollowSettings() {
+  // A follower may remove itself while it runs.
+  const auto followers = settings_followers_;
+  for (const auto& [owner, follow] : followers) follow();
 }
 
 // Function-key bands -------------------------------------------------------

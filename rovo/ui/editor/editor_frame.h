@@ -118,6 +118,12 @@ class EditorFrame : public QMainWindow {
   // Draws the bands for the modifier keys as the last key event left them.
   void RefreshFunctionKeyBands();
 
+  // Parts of the window that follow the settings: told after the settings
+  // dialog's OK and whenever the window becomes active (another editor may
+  // have changed them meanwhile). A null `follow` removes the owner's.
+  void SetSettingsFollower(const void* owner, std::function<void()> follow);
+  void FollowSettings();
+
   // Menu commands served by the window itself.
   void SetDisplayFormat(int format);    // 40012: 0, 40011: 1
   void SetConcaveDisplay(int concave);  // 40126: 0, 40127: 1
@@ -178,6 +184,7 @@ class EditorFrame : public QMainWindow {
   std::map<int, std::function<void()>> handlers_;
   std::map<int, std::function<bool()>> rules_;
   std::vector<std::function<void()>> menu_refreshes_;
+  std::map<const void*, std::function<void()>> settings_followers_;
   std::map<uint32_t, MessageHandler> message_handlers_;
   QMenu* file_menu_ = nullptr;
   QMenu* edit_menu_ = nullptr;

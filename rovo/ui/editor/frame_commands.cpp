@@ -69,6 +69,8 @@ FrameCommands::FrameCommands(EditorFrame& frame)
   key_input_->SetAfterKey([&frame] { frame.RefreshFunctionKeyBands(); });
   key_input_->SetAltAlone([&frame] { frame.FocusMenuBar(); });
   six_keys_.Load(frame.options());
+  // Another editor's settings dialog may have changed the user layout's keys.
+  frame.SetSettingsFollower(this, [this] { ReloadSixDotKeys(); });
   frame.SetKanaLockSource([this] { return key_input_->kana_lock(); });
   frame.SetFunctionKeyLabels([&frame](screen::HeldModifiers held, int key) {
     const int table = held == screen::HeldModifiers::kCtrl    ? keys::kCtrlTable
@@ -90,7 +92,9 @@ FrameCommands::FrameCommands(EditorFrame& frame)
   }
 }
 
-FrameCommands::~FrameCommands() = default;
+FrameCommands::~FrameCommands() {
+  frame_.SetSettingsFollower(this, nullptr);
+}
 
 void FrameCommands::ReloadSixDotKeys() {
   six_keys_.Load(frame_.options());

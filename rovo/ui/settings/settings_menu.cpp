@@ -10,10 +10,11 @@ void ServeSettingsMenu(EditorFrame& frame) {
   for (int id : commands::kSettingsMenuItems) {
     frame.SetCommandHandler(id, [&frame, id] {
       commands::CommandContext ctx{frame.document(), frame.commands()};
-      commands::SettingsDialogCommand(
+      const commands::SettingsPageOutcome outcome = commands::SettingsDialogCommand(
           ctx, commands::SettingsPageOfMenu(id),
           [&frame](int page) { return frame.options().ShowSettingsPage(page); },
           [&frame] { frame.commands().ReloadSixDotKeys(); });
+      if (outcome.confirmed) frame.FollowSettings();
     });
   }
 }

@@ -23,6 +23,8 @@ namespace {
 constexpr int kTalkerDevice = 1;
 constexpr int kSpeakerDevice = 2;
 constexpr int kTickMs = 50;
+constexpr int kWordLeftCommand = 51;
+constexpr int kWordRightCommand = 52;
 
 constexpr int kPositionReportsItem = 40092;
 constexpr int kFirstSpeedItem = 40095;  // ..40103: speeds 1..9
@@ -45,22 +47,20 @@ FrameSpeech::FrameSpeech(EditorFrame& frame) : frame_(frame) {
     if (!reader_->Reading() && !port_->Waiting()) ticker_.stop();
   });
 
-  menu_enabled_ = StartSpeechProgram();
-  QAction* speech_menu = frame.menuBar()->actions().value(screen::kSpeechMenuPosition);
-  if (speech_menu) speech_menu->setEnabled(menu_enabled_);
-  if (!menu_enabled_) return;
-  ServeMenu();
   frame.SetMessageHandler(talker::kSpokenMessage, [this](const platform::WindowMessage& m) {
     if (m.wparam == 0) reader_->PieceSpoken();
   });
-  frame.commands().SetCommandObserver([this](int number) { ReportAfter(number); });
+  frame.commands().SetCommandObserver([this](int number) { AfterCommand(number); });
   frame.client().installEventFilter(this);
   frame.installEventFilter(this);
+  frame.SetSettingsFollower(this, [this] { FollowSettings(); });
+  FollowSettings();
 }
 
 FrameSpeech::~FrameSpeech() {
+  frame_.SetSettingsFollower(this, nullptr);
   frame_.SetMessageHandler(talker::kSpokenMessage, nullptr);
-  if (menu_enabled_) frame_.commands().SetCommandObserver(nullptr);
+  frame_.commands().SetCommandObserver(nullptr);
   frame_.client().removeEventFilter(this);
   frame_.removeEventFilter(this);
   // The last editor asks the talker to close.
@@ -72,6 +72,32 @@ FrameSpeech::~FrameSpeech() {
       }
     }
     windows.Close();
+  }
+}
+
+// The device and the speaker's command as they stand now, whether changed
+// in this window's settings dialog or in another editor's.
+void FrameSpeech::FollowSettings() {
+  const int device = frame_.options().SpeechDevice();
+  const std::string command = frame_.options().SpeakerCommand();
+  if (followed_ && device == device_ && command == command_) return;
+  followed_ = true;
+  device_ = device;
+  command_ = command;
+  reader_->Abort();
+  port_->speaker().SetCommand(command);
+  SetMenuEnabled(StartSpeechProgram());
+}
+
+void FrameSpeech::SetMenuEnabled(bool enabled) {
+  menu_enabled_ = enabled;
+  QAction* speech_menu = frame_.menuBar()->actions().value(screen::kSpeechMenuPosition);
+  if (speech_menu) speech_menu->setEnabled(enabled);
+  if (enabled) {
+    ServeMenu();
+  } else {
+    for (int id : served_) frame_.SetCommandHandler(id, nullptr);
+    served_.clear();
   }
 }
 
@@ -98,7 +124,9 @@ bool FrameSpeech::StartSpeechProgram() {
 void FrameSpeech::ServeMenu() {
   using speech::ReadingMode;
   speech::SpeechReader& r = *reader_;
+  served_.clear();
   const auto serve = [this](int id, std::function<void()> handler) {
+    served_.push_back(id);
     frame_.SetCommandHandler(id, [this, handler = std::move(handler)] {
       handler();
       KeepTicking();
@@ -119,19 +147,18 @@ void FrameSpeech::ServeMenu() {
   serve(40087, [this] { StartReading(ReadingMode::kScreen); });
 
   frame_.MenuAction(kPositionReportsItem)->setCheckable(true);
-  frame_.SetCommandHandler(kPositionReportsItem, [this] {
+  serve(kPositionReportsItem, [this] {
     frame_.options().SetPositionReports(frame_.options().PositionReports() == 1 ? 0 : 1);
     UpdateChecks();
   });
   for (int speed = 1; speed <= 9; ++speed) {
     frame_.MenuAction(kFirstSpeedItem + speed - 1)->setCheckable(true);
-    frame_.SetCommandHandler(kFirstSpeedItem + speed - 1, [this, speed] { SetSpeed(speed); });
+    serve(kFirstSpeedItem + speed - 1, [this, speed] { SetSpeed(speed); });
   }
   for (int i = 0; i < 3; ++i) {
     frame_.MenuAction(kFirstCaretReadingItem + i)->setCheckable(true);
-    frame_.SetCommandHandler(kFirstCaretReadingItem + i, [this, i] {
-      SetCaretReading(static_cast<int>(kCaretReadingOfItem[i]));
-    });
+    serve(kFirstCaretReadingItem + i,
+          [this, i] { SetCaretReading(static_cast<int>(kCaretReadingOfItem[i])); });
   }
   UpdateChecks();
 }
@@ -186,6 +213,18 @@ void FrameSpeech::ShowReadingEnd() {
   screen.UpdateTitle();
 }
 
+void FrameSpeech::AfterCommand(int number) {
+  if (!menu_enabled_) return;
+  // The word jumps move the caret without speech; with it the word is read.
+  if (number == kWordLeftCommand || number == kWordRightCommand) {
+    QTimer::singleShot(0, this, [this] {
+      reader_->ReadWord();
+      KeepTicking();
+    });
+  }
+  ReportAfter(number);
+}
+
 void FrameSpeech::ReportAfter(int command) {
   if (frame_.options().PositionReports() != 1) return;
   const speech::ReportKind kind = speech::ReportOfCommand(command);
@@ -219,7 +258,9 @@ bool FrameSpeech::eventFilter(QObject* watched, QEvent* event) {
   }
   const auto* key = static_cast<QKeyEvent*>(event);
   if (key->key() == Qt::Key_Escape) return reader_->EscapePressed();
-  if (key->key() == Qt::Key_Period && !key->isAutoRepeat()) return reader_->PeriodPressed();
+  // The key that started the reading, held on, does not end it.
+  if (key->isAutoRepeat()) return false;
+  if (key->key() == Qt::Key_Period) return reader_->PeriodPressed();
   reader_->OtherKeyPressed();
   return false;
 }

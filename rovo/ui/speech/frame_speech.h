@@ -1,15 +1,18 @@
 // Gives an editor window its speech: starts the chosen speech program when
-// the window is created (greying the speech menu when there is none),
-// serves the speech menu and its keyboard commands, runs continuous
-// readings from the window's event loop (Escape stops, the period key
-// pauses until the next key), stops a reading before the window closes and
-// asks the talker to close with the last editor.
+// the window is created and whenever the speech settings change (greying
+// the speech menu when there is none), serves the speech menu and its
+// keyboard commands, reads the word a word jump reaches, runs continuous
+// readings from the window's event loop (Escape or any other key stops, the
+// period key pauses until the next key), stops a reading before the window
+// closes and asks the talker to close with the last editor.
 #pragma once
 
 #include <QObject>
 #include <QTimer>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/window_bus/window_bus.h"
 #include "rovo/core/companions/speech/bus_speech_port.h"
@@ -34,8 +37,11 @@ class FrameSpeech : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void FollowSettings();
   bool StartSpeechProgram();
+  void SetMenuEnabled(bool enabled);
   void ServeMenu();
+  void AfterCommand(int number);
   void ReadWordAfter(void (*move)(BrailleDocument&));
   void StartReading(speech::ReadingMode mode);
   void SetSpeed(int speed);
@@ -52,6 +58,10 @@ class FrameSpeech : public QObject {
   std::unique_ptr<speech::SpeechReader> reader_;
   QTimer ticker_;
   bool menu_enabled_ = false;
+  std::vector<int> served_;  // the menu items served while speech is on
+  bool followed_ = false;
+  int device_ = 0;
+  std::string command_;
 };
 
 }  // namespace rovo::ui

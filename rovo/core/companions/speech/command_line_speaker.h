@@ -21,6 +21,12 @@ class CommandLineSpeaker {
  public:
   // `command` as the setting holds it (UTF-8).
   explicit CommandLineSpeaker(std::string command) : command_(std::move(command)) {}
+  // A changed setting; a speaker still running is stopped.
+  void SetCommand(std::string command) {
+    if (command == command_) return;
+    Stop();
+    command_ = std::move(command);
+  }
 
   // True when the program can be found.
   bool Available() const;

@@ -41,13 +41,18 @@ ReportKind ReportOfCommand(int number) {
       return ReportKind::kSearch;
     case 1:
       return ReportKind::kSave;
-    default:
+    case 51:  // the word jumps speak the word they reach
+    case 52:
       return ReportKind::kNone;
+    default:
+      // The reading commands speak for themselves.
+      return number >= 151 && number <= 161 ? ReportKind::kNone : ReportKind::kLineChange;
   }
 }
 
 CommandSnapshot Snapshot(const BrailleDocument& document) {
-  return {document.CaretLine(), document.CursorColumn(), document.marks().modified};
+  return {document.CaretLine(), document.CursorColumn(), document.marks().modified,
+          document.CaretPage()};
 }
 
 std::u16string PositionReport(ReportKind kind, const CommandSnapshot& before,
@@ -70,6 +75,14 @@ std::u16string PositionReport(ReportKind kind, const CommandSnapshot& before,
     case ReportKind::kSave:
       if (!before.modified) return {};
       return document.marks().modified ? u"保存しませんでした" : u"保存しました";
+    case ReportKind::kLineChange: {
+      if (document.CaretLine() == before.caret_line) return {};
+      std::u16string where;
+      if (document.CaretPage() != before.caret_page)
+        where = Number(document.CaretPage()) + u"ページ、";
+      return where + Number(document.CaretLineInPage() + 1) + u"行、" +
+             Number(document.CursorColumn() + 1) + u"マス";
+    }
     case ReportKind::kNone:
       break;
   }

@@ -1,6 +1,7 @@
 // Spoken position reports (menu 40092): after a page jump the page and the
 // line, after switching the input method its name, after a search the
-// found line or "見つかりません", after a save its result.
+// found line or "見つかりません", after a save its result, and after any
+// other command that took the caret to another line, that line and column.
 #pragma once
 
 #include <cstddef>
@@ -11,7 +12,7 @@
 
 namespace rovo::speech {
 
-enum class ReportKind { kNone, kPage, kInputMethod, kSearch, kSave };
+enum class ReportKind { kNone, kPage, kInputMethod, kSearch, kSave, kLineChange };
 
 // The report a keyboard command number calls for.
 ReportKind ReportOfCommand(int number);
@@ -21,6 +22,7 @@ struct CommandSnapshot {
   size_t caret_line = 0;
   unsigned caret_column = 0;
   bool modified = false;
+  size_t caret_page = 0;
 };
 CommandSnapshot Snapshot(const BrailleDocument& document);
 

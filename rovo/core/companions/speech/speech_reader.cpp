@@ -191,7 +191,10 @@ bool SpeechReader::PeriodPressed() {
 }
 
 void SpeechReader::OtherKeyPressed() {
-  if (!paused_) return;
+  if (!paused_) {
+    Abort();
+    return;
+  }
   paused_ = false;
   WaitForPiece(last_text_length_);
   if (held_piece_) {

@@ -61,7 +61,9 @@ class SpeechReader {
   // Keys during a reading; true when the key was taken by the reading.
   bool EscapePressed();
   bool PeriodPressed();
-  // Any other key: it ends a pause and goes on to the window.
+  // Any other key goes on to the window: after the period key it ends the
+  // pause, otherwise it stops the reading (as Escape does) so that what the
+  // key does is not talked over.
   void OtherKeyPressed();
   // The window closes: the reading ends without a word more.
   void Abort();

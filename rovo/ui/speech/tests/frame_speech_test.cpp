@@ -158,15 +158,24 @@ TEST_F(FrameSpeechTest, AllDataIsReadLineByLineWhileTheWindowGoesOnWorking) {
   EXPECT_EQ(frame->document().CursorRow(), 1u);
 }
 
+// Any other key stops the reading and still does its own work.
+TEST_F(FrameSpeechTest, AnotherKeyStopsTheReadingAndDoesItsWork) {
+  talker->answer = false;
+  Key(Qt::Key_8, Qt::ControlModifier);
+  ASSERT_TRUE(WaitFor([&] { return talker->texts.size() == 1; }));
+  Key(Qt::Key_Right);
+  ASSERT_TRUE(WaitFor([&] { return talker->stops == 1; }));
+  EXPECT_FALSE(speech->reader().Reading());
+  EXPECT_EQ(frame->document().CursorColumn(), 2u);
+  talker->answer = true;
+  Settle();
+  EXPECT_EQ(talker->texts.size(), 1u) << "nothing more was read";
+}
+
 TEST_F(FrameSpeechTest, EscapeStopsTheReadingAtOnce) {
   talker->answer = false;
   Key(Qt::Key_8, Qt::ControlModifier);
   ASSERT_TRUE(WaitFor([&] { return talker->texts.size() == 1; }));
-  // Other keys still work during the reading: the caret moves.
-  Key(Qt::Key_Right);
-  Settle();
-  EXPECT_EQ(frame->document().CursorColumn(), 2u);
-  EXPECT_TRUE(speech->reader().Reading());
   Key(Qt::Key_Escape);
   ASSERT_TRUE(WaitFor([&] { return talker->stops == 1; }));
   EXPECT_FALSE(speech->reader().Reading());
@@ -215,6 +224,40 @@ TEST_F(FrameSpeechTest, PositionReportsSpeakTheNewInputMethodOnceSwitchedOn) {
   Key(Qt::Key_F10);
   ASSERT_TRUE(WaitFor([&] { return talker->texts.size() == 1; }));
   EXPECT_EQ(talker->texts[0], "６点ローマ字");
+}
+
+TEST_F(FrameSpeechTest, AWordJumpMovesAndReadsTheWordReached) {
+  const auto caret = [this] {
+    return std::pair(frame->document().CaretLine(), frame->document().CursorColumn());
+  };
+  const auto before = caret();
+  Key(Qt::Key_F, Qt::ControlModifier);
+  ASSERT_TRUE(WaitFor([&] { return talker->texts.size() == 1; }));
+  EXPECT_NE(caret(), before);
+  EXPECT_FALSE(talker->texts[0].empty());
+}
+
+// The device chosen in the settings takes effect in the running window.
+TEST(FrameSpeechMenu, FollowsTheSpeechDeviceWithoutARestart) {
+  testing::Sandbox sandbox;
+  App();
+  EditorFrame frame(EditorFrame::Setup{.register_window = false});
+  frame.options().SetSpeechDevice(0);
+  frame.options().SetSpeakerCommand("sh");  // a speaker that is there
+  FrameSpeech speech(frame);
+  QAction* speech_menu = frame.menuBar()->actions().at(screen::kSpeechMenuPosition);
+  for (int device : {2, 0, 2}) {
+    SCOPED_TRACE(device);
+    frame.options().SetSpeechDevice(device);
+    frame.FollowSettings();
+    EXPECT_EQ(speech.menu_enabled(), device != 0);
+    EXPECT_EQ(speech_menu->isEnabled(), device != 0);
+    frame.RefreshMenus();
+    EXPECT_EQ(frame.MenuAction(40082)->isEnabled(), device != 0);
+  }
+  frame.options().SetSpeakerCommand("no-such-speaker-program");
+  frame.FollowSettings();
+  EXPECT_FALSE(speech.menu_enabled()) << "a speaker that is not there greys the menu";
 }
 
 TEST(FrameSpeechMenu, IsGreyedWithoutASpeechDevice) {

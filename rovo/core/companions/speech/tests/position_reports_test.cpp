@@ -35,7 +35,9 @@ TEST_F(PositionReports, CommandsThatCallForAReport) {
                {15, ReportKind::kPage},        {10, ReportKind::kInputMethod},
                {42, ReportKind::kInputMethod}, {44, ReportKind::kInputMethod},
                {88, ReportKind::kSearch},      {89, ReportKind::kSearch},
-               {1, ReportKind::kSave},         {47, ReportKind::kNone}};
+               {1, ReportKind::kSave},         {47, ReportKind::kLineChange},
+               {67, ReportKind::kLineChange},  {52, ReportKind::kNone},
+               {155, ReportKind::kNone}};
   for (const Case& c : cases) EXPECT_EQ(ReportOfCommand(c.number), c.kind) << c.number;
 }
 
@@ -58,6 +60,20 @@ TEST_F(PositionReports, SayWhereTheCaretIsWhatMethodIsOnAndHowASearchOrSaveEnded
   document.marks().modified = true;
   EXPECT_EQ(Report(ReportKind::kSave, {0, 0, true}), "保存しませんでした");
   EXPECT_EQ(Report(ReportKind::kSave, {0, 0, false}), "");
+}
+
+TEST_F(PositionReports, AMoveToAnotherLineSaysTheLineAndColumn) {
+  document.SetTopLine(4);
+  document.SetCaret(0, 1);  // page 2, its second line, first cell
+  struct Case {
+    CommandSnapshot before;
+    const char* said;
+  } cases[] = {
+      {{4, 0, false, 2}, "2行、1マス"},           // down from the line above
+      {{2, 0, false, 1}, "2ページ、2行、1マス"},  // down onto the next page
+      {{5, 3, false, 2}, ""},                     // along the same line
+  };
+  for (const Case& c : cases) EXPECT_EQ(Report(ReportKind::kLineChange, c.before), c.said);
 }
 
 }  // namespace

@@ -155,6 +155,28 @@ TEST_F(SpeechReaderTest, ThePeriodKeyHoldsTheReadingUntilTheNextKey) {
   EXPECT_TRUE(reader.Reading());
 }
 
+// Any key but the period stops a reading, whichever device speaks it.
+TEST_F(SpeechReaderTest, AnotherKeyStopsTheReading) {
+  for (int device : {1, 2}) {
+    SCOPED_TRACE(device);
+    options.SetSpeechDevice(device);
+    PlaceCaret(0, 0, 0);
+    port.speaker_running = true;
+    reader.StartReading(ReadingMode::kAllData);
+    ASSERT_TRUE(reader.Reading());
+    port.stops = 0;
+    const size_t spoken = port.texts.size();
+    reader.OtherKeyPressed();
+    EXPECT_FALSE(reader.Reading());
+    EXPECT_EQ(reader.result(), kReadingAborted);
+    reader.PieceSpoken();
+    port.speaker_running = false;
+    reader.Tick();
+    EXPECT_EQ(port.texts.size(), spoken) << "nothing more is spoken";
+    EXPECT_EQ(port.stops, 1) << "the speech itself is stopped";
+  }
+}
+
 TEST_F(SpeechReaderTest, TheCommandLineSpeakerIsPacedByTheEndOfEachSpeaker) {
   options.SetSpeechDevice(2);
   PlaceCaret(0, 0, 0);
