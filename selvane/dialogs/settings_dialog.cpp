@@ -4,6 +4,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -47,13 +48,21 @@ SettingsDialog::SettingsDialog(int page, QWidget* parent) : QDialog(parent) {
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
-  // The keyboard starts on the first control of the page asked for.
-  for (const Entry& entry : entries_) {
-    if (entry.page == tabs_->currentIndex()) {
-      entry.control->editor()->setFocus();
-      break;
-    }
+  // Shortcuts of the whole window, since a combo box or a key button with the
+  // focus would take these keys for itself before the tabs see them.
+  const std::pair<QKeyCombination, int> turns[] = {
+      {Qt::CTRL | Qt::Key_Tab, 1},
+      {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, -1},
+      {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1},
+      {Qt::CTRL | Qt::Key_PageDown, 1},
+      {Qt::CTRL | Qt::Key_PageUp, -1},
+  };
+  for (const auto& [keys, step] : turns) {
+    auto* shortcut = new QShortcut(QKeySequence(keys), this);
+    connect(shortcut, &QShortcut::activated, this, [this, step = step] { TurnPage(step); });
   }
+  // The keyboard starts on the first control of the page asked for.
+  FocusFirstControl(tabs_->currentIndex());
 }
 
 SettingsDialog::~SettingsDialog() = default;
@@ -89,6 +98,26 @@ QWidget* SettingsDialog::BuildPage(int page) {
   }
   layout->addStretch(1);
   return widget;
+}
+
+void SettingsDialog::FocusFirstControl(int page) {
+  for (const Entry& entry : entries_) {
+    if (entry.page == page) {
+      entry.control->editor()->setFocus();
+      return;
+    }
+  }
+}
+
+void SettingsDialog::TurnPage(int step) {
+  QWidget* focus = focusWidget();
+  const bool on_page = focus && tabs_->currentWidget()->isAncestorOf(focus);
+  // Let go of the old page's control first: the tabs would otherwise focus
+  // the control last used on the new page before its first, and a screen
+  // reader would say both.
+  if (on_page) focus->clearFocus();
+  tabs_->setCurrentIndex((tabs_->currentIndex() + step + tabs_->count()) % tabs_->count());
+  if (on_page) FocusFirstControl(tabs_->currentIndex());
 }
 
 bool SettingsDialog::Refuse(int page, QWidget* focus, const std::string& message) {

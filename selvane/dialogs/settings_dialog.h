@@ -37,6 +37,9 @@ class SettingsDialog : public QDialog {
   };
 
   QWidget* BuildPage(int page);
+  void FocusFirstControl(int page);
+  // step +1 or -1, round the ends.
+  void TurnPage(int step);
   // False (the message shown, the field focused) when a value cannot be stored.
   bool Refuse(int page, QWidget* focus, const std::string& message);
 
