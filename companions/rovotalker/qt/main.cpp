@@ -1,7 +1,4 @@
-// rovotalker: reads the editors' texts aloud in Japanese.
-//   --wav-folder DIR   write each text as DIR/speech-NNNN.wav instead of
-//                      playing it (tests, machines without sound)
-//   --speed N          speed 1..9 to start with (5 the usual)
+// rovotalker: reads the editors' texts aloud in Japanese (options: --help).
 // Without a WAV folder the talker speaks through a running speech-dispatcher
 // server when there is one (the screen reader's), else by itself.
 #include <QApplication>
@@ -10,22 +7,18 @@
 #include <memory>
 #include <string>
 
-#include "companions/rovotalker/core/talker_protocol.h"
+#include "companions/rovotalker/core/command_line.h"
 #include "companions/rovotalker/qt/talker_window.h"
 #include "companions/rovotalker/voice/espeak_voice.h"
 #include "companions/rovotalker/voice/speechd_voice.h"
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  std::string wav_folder;
-  int speed = talker::kUsualSpeed;
-  const QStringList args = app.arguments();
-  for (qsizetype i = 1; i + 1 < args.size(); ++i) {
-    if (args[i] == "--wav-folder")
-      wav_folder = args[++i].toStdString();
-    else if (args[i] == "--speed")
-      speed = args[++i].toInt();
-  }
+  talker::StartOptions start;
+  const platform::EarlyAnswer answer = talker::ReadCommandLine({argv + 1, argv + argc}, start);
+  if (answer.exit_status) return platform::Give(answer);
+  // Qt sees no argument: every option is ours, and listed in --help.
+  int qt_argc = 1;
+  QApplication app(qt_argc, argv);
 
   talker::TalkerWindow window;
   if (!window.on_bus()) {
@@ -36,9 +29,9 @@ int main(int argc, char* argv[]) {
     window.TextEnded(id, completed);
   };
   std::unique_ptr<talker::Voice> voice;
-  if (wav_folder.empty()) voice = talker::SpeechdVoice::Connect(done, speed);
+  if (start.wav_folder.empty()) voice = talker::SpeechdVoice::Connect(done, start.speed);
   if (!voice) {
-    auto own = std::make_unique<talker::EspeakVoice>(done, wav_folder, speed);
+    auto own = std::make_unique<talker::EspeakVoice>(done, start.wav_folder, start.speed);
     if (own->ok()) {
       voice = std::move(own);
     } else {

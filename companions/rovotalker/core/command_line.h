@@ -1,0 +1,22 @@
+// The talker's command line, read before any window so that --help,
+// --version and a mistyped option answer without a display.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "companions/rovotalker/core/talker_protocol.h"
+#include "platform/early_answer.h"
+
+namespace talker {
+
+struct StartOptions {
+  std::string wav_folder;  // "" to play the speech
+  int speed = kUsualSpeed;
+};
+
+// args: the arguments after the program name. The answer has an exit status
+// when the talker is not to run; otherwise it runs with `start`.
+platform::EarlyAnswer ReadCommandLine(const std::vector<std::string>& args, StartOptions& start);
+
+}  // namespace talker
