@@ -1,20 +1,23 @@
 // rovodic: the dictionary tool. "rovodic <request> <text>" starts it on a
-// request of the editor; without arguments it just opens.
+// request of the editor; without arguments it just opens (see --help).
 #include <QApplication>
 #include <QTimer>
 
-#include "companions/rovodic/core/request_text.h"
+#include "companions/rovodic/core/command_line.h"
 #include "companions/rovodic/dictionary_window.h"
 #include "platform/process_paths.h"
 #include "rovo/core/settings/option_store.h"
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
+  rovodic::Request request;
+  const platform::EarlyAnswer answer = rovodic::ReadCommandLine({argv + 1, argv + argc}, request);
+  if (answer.exit_status) return platform::Give(answer);
+  // Qt sees no argument: a text to look up such as "-reverse" is no option
+  // of Qt's.
+  int qt_argc = 1;
+  QApplication app(qt_argc, argv);
   rovo::OptionStore options;
   options.Initialise(platform::ProgramPath());
-  std::vector<std::string> args;
-  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
-  rovodic::Request request = rovodic::ParseCommandLine(args);
 
   int result;
   {

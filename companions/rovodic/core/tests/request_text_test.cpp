@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "companions/rovodic/core/command_line.h"
 #include "companions/rovodic/core/request_text.h"
 #include "platform/codec.h"
 #include "tests/support/sandbox.h"
@@ -35,6 +36,28 @@ TEST(CommandLine, TakesKnownRequestsAndTheirText) {
     Request r = ParseCommandLine(c.args);
     EXPECT_EQ(r.number, c.number) << (c.args.empty() ? "" : c.args[0]);
     EXPECT_EQ(r.text, c.text);
+  }
+}
+
+// The first argument alone can be an option: the text to look up is taken
+// as it is, even when it reads like one.
+TEST(CommandLine, OnlyTheFirstArgumentIsAnOption) {
+  struct Case {
+    std::vector<std::string> args;
+    std::optional<int> exit_status;  // nothing: runs
+    std::string text;
+  };
+  const Case cases[] = {
+      {{"1528", "--help"}, std::nullopt, "--help"},
+      {{"1535", "-h"}, std::nullopt, "-h"},
+      {{"1528", "--no-such-option"}, std::nullopt, "--no-such-option"},
+      {{"-h", "1528"}, 0, ""},
+      {{"-1528", "ことば"}, 2, ""},
+  };
+  for (const Case& c : cases) {
+    Request request;
+    EXPECT_EQ(ReadCommandLine(c.args, request).exit_status, c.exit_status) << c.args[0];
+    EXPECT_EQ(request.text, c.text) << c.args[0];
   }
 }
 
