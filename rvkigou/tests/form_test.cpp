@@ -93,10 +93,11 @@ TEST_F(FormTest, NarrowerThanThePanelShowsTheHorizontalScrollBar) {
 TEST_F(FormTest, KeyboardReachesEveryGroupAndTypesWithEnterAndSpace) {
   auto form = Open();
   form->activateWindow();
-  QAbstractButton* first = form->Button("btnKantanfu");  // the top left group comes first
+  // The top left button of the top left group comes first.
+  QAbstractButton* first = form->Button("btnKuten");
   ASSERT_TRUE(first);
   EXPECT_EQ(QApplication::focusWidget(), first);
-  EXPECT_EQ(first->accessibleName(), QString::fromUtf8("感嘆符(！)"));
+  EXPECT_EQ(first->accessibleName(), QString::fromUtf8("句点(。)"));
 
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
   EXPECT_EQ(QApplication::focusWidget(), form->Button("btnGimonfu"));
@@ -129,6 +130,37 @@ TEST_F(FormTest, KeyboardReachesEveryGroupAndTypesWithEnterAndSpace) {
   small_dots->setFocus();
   QTest::keyClick(small_dots, Qt::Key_Space);
   EXPECT_EQ(editor.typed, "<192><49>");
+}
+
+// The arrows go to the neighbour on screen; after Space the editor has the
+// focus, and the editor's command brings the panel back on the symbol used,
+// even when the focus had moved on before the panel was left.
+TEST_F(FormTest, ArrowsFollowTheScreenAndThePanelComesBackOnTheSymbolUsed) {
+  auto form = Open();
+  form->activateWindow();
+  const std::pair<Qt::Key, const char*> walk[] = {
+      {Qt::Key_Right, "btnGimonfu"}, {Qt::Key_Right, "btnKantanfu"}, {Qt::Key_Right, "btnToten"},
+      {Qt::Key_Down, "btnHasen"},    {Qt::Key_Left, "btnTensen"},    {Qt::Key_Up, "btnKantanfu"},
+      {Qt::Key_Down, "btnTensen"},
+  };
+  for (const auto& [key, name] : walk) {
+    QTest::keyClick(QApplication::focusWidget(), key);
+    EXPECT_EQ(QApplication::focusWidget(), form->Button(name)) << name;
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);  // 点線
+  EXPECT_EQ(editor.typed, "<192><190>");
+  EXPECT_EQ(editor.raised, 1);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+
+  QWidget editor_window;
+  editor_window.show();
+  editor_window.activateWindow();
+  QApplication::processEvents();
+  ASSERT_FALSE(form->isActiveWindow());
+  form->ComeToFront();
+  QApplication::processEvents();
+  EXPECT_TRUE(form->isActiveWindow());
+  EXPECT_EQ(QApplication::focusWidget(), form->Button("btnTensen"));
 }
 
 }  // namespace

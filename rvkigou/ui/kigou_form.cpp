@@ -14,6 +14,7 @@
 #include <map>
 #include <string_view>
 
+#include "rvkigou/core/arrow_keys.h"
 #include "rvkigou/core/panel_switching.h"
 #include "rvkigou/core/symbol_table.h"
 
@@ -22,6 +23,15 @@ namespace {
 
 QRect ToRect(const Box& box) {
   return {box.left, box.top, box.width, box.height};
+}
+
+std::vector<Box> BoxesOf(const std::vector<QAbstractButton*>& buttons) {
+  std::vector<Box> boxes;
+  for (const QAbstractButton* b : buttons) {
+    const QRect r = b->geometry();
+    boxes.push_back({r.left(), r.top(), r.width(), r.height()});
+  }
+  return boxes;
 }
 
 // Stands in for the fixed-pitch Mincho of the original panel.
@@ -50,6 +60,11 @@ QPushButton* CommandButton(QWidget* parent, const char* name, const char* captio
 
 TForm1::TForm1(EditorLink& editor, std::unique_ptr<TRovoKigouIni> ini)
     : editor_(editor), ini_(std::move(ini)) {
+  // Above the editors, so that the editor a press brings to the top does not
+  // cover the panel and take the next click. A normal window rather than a
+  // tool window, which desktops leave out of Alt+Tab and the task bar, where
+  // a keyboard user looks for it.
+  setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
   setWindowTitle(QString::fromUtf8(kPanelTitle));
   setAccessibleName(QString::fromUtf8(kPanelTitle));
   setFrameShape(QFrame::NoFrame);
@@ -90,8 +105,10 @@ QWidget* TForm1::BuildPanel(bool small) {
     button->setAccessibleName(QString::fromStdString(AccessibleName(symbol)));
     button->setFocusPolicy(Qt::StrongFocus);
     button->installEventFilter(this);
-    connect(button, &QToolButton::clicked, this,
-            [this, button] { ButtonClicked(editor_, button->objectName().toStdString()); });
+    connect(button, &QToolButton::clicked, this, [this, button, small] {
+      last_used_[small] = button;
+      ButtonClicked(editor_, button->objectName().toStdString());
+    });
     members[symbol.group].push_back(button);
   }
 
@@ -112,7 +129,8 @@ QWidget* TForm1::BuildPanel(bool small) {
 
   // Tab goes from group to group as the panel reads, row by row: the close
   // button after the top row, the size button last, within the English
-  // group. The arrows move within a group (a QButtonGroup, in table order).
+  // group. Each group's buttons are kept as they read on screen, so that
+  // Tab lands on the top left one.
   for (const char letter : std::string_view("GD*EFIJLAHKCBM+")) {
     QAbstractButton* command = letter == '*' ? close_button : size_button;
     if (letter == '*' || letter == '+') {
@@ -123,7 +141,9 @@ QWidget* TForm1::BuildPanel(bool small) {
     auto* buttons = new QButtonGroup(boxes[letter]);
     buttons->setExclusive(false);
     for (QAbstractButton* button : members[letter]) buttons->addButton(button);
-    groups_.push_back(members[letter]);
+    std::vector<QAbstractButton*> reading;
+    for (size_t i : ReadingOrder(BoxesOf(members[letter]))) reading.push_back(members[letter][i]);
+    groups_.push_back(std::move(reading));
   }
   return panel;
 }
@@ -198,6 +218,19 @@ void TForm1::showEvent(QShowEvent* event) {
   MoveFocusToGroup(nullptr, 1);
 }
 
+void TForm1::ComeToFront() {
+  show();
+  raise();
+  activateWindow();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  QScrollArea::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+  if (QAbstractButton* last = last_used_[small_shown()])
+    last->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 void TForm1::resizeEvent(QResizeEvent* event) {
   QScrollArea::resizeEvent(event);
   if (!placing_) UpdateScrollBars();
@@ -228,13 +261,12 @@ bool TForm1::MoveFocusToGroup(QWidget* from, int step) {
   return false;
 }
 
-bool TForm1::MoveFocusWithinGroup(QWidget* from, int step) {
+bool TForm1::MoveFocusByArrow(QWidget* from, Arrow arrow) {
   for (const auto& group : groups_) {
     auto it = std::find(group.begin(), group.end(), from);
     if (it == group.end()) continue;
-    const auto n = static_cast<long>(group.size());
-    const long next = ((it - group.begin() + step) % n + n) % n;
-    group[static_cast<size_t>(next)]->setFocus(Qt::OtherFocusReason);
+    const size_t to = ArrowTarget(BoxesOf(group), static_cast<size_t>(it - group.begin()), arrow);
+    group[to]->setFocus(Qt::OtherFocusReason);
     return true;
   }
   return false;
@@ -250,11 +282,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     case Qt::Key_Backtab:
       return MoveFocusToGroup(button, -1);
     case Qt::Key_Right:
-    case Qt::Key_Down:
-      return MoveFocusWithinGroup(button, 1);
+      return MoveFocusByArrow(button, Arrow::kRight);
     case Qt::Key_Left:
+      return MoveFocusByArrow(button, Arrow::kLeft);
+    case Qt::Key_Down:
+      return MoveFocusByArrow(button, Arrow::kDown);
     case Qt::Key_Up:
-      return MoveFocusWithinGroup(button, -1);
+      return MoveFocusByArrow(button, Arrow::kUp);
     case Qt::Key_Return:
     case Qt::Key_Enter:
       if (button) button->click();

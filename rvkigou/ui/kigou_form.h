@@ -1,6 +1,8 @@
 // TForm1: the symbol panel's window, "記号一覧". Two panels of the same
 // symbols in two sizes, one shown at a time; a press on a symbol button types
-// the symbol into the editor used last and hands the focus back to it.
+// the symbol into the editor used last and hands the focus back to it. When
+// the panel is active again, the focus is on the symbol used last, so that a
+// keyboard user can type it again or go on from there.
 #pragma once
 
 #include <QScrollArea>
@@ -8,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "rvkigou/core/arrow_keys.h"
 #include "rvkigou/core/panel_settings.h"
 #include "rvkigou/core/symbol_typist.h"
 
@@ -33,11 +36,14 @@ class TForm1 : public QScrollArea {
 
   void SwitchToSmallPanel();  // Button3 "小さく表示"
   void SwitchToLargePanel();  // Button2 "大きく表示"
+  // The editor's symbol-panel command (0x428): shown, on top and active.
+  void ComeToFront();
 
  protected:
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -46,7 +52,7 @@ class TForm1 : public QScrollArea {
   void Apply(const Placement& placement);
   void UpdateScrollBars();
   void ShowPanel(bool small);
-  bool MoveFocusWithinGroup(QWidget* from, int step);
+  bool MoveFocusByArrow(QWidget* from, Arrow arrow);
   bool MoveFocusToGroup(QWidget* from, int step);
 
   EditorLink& editor_;
@@ -58,8 +64,10 @@ class TForm1 : public QScrollArea {
   QWidget* lpanel_ = nullptr;
   QWidget* spanel_ = nullptr;
   // The Tab stops of each panel in reading order: a group's symbol buttons
-  // (in table order, for the arrow keys) or a command button.
+  // (as they read on screen) or a command button.
   std::vector<std::vector<QAbstractButton*>> groups_;
+  // The symbol button used last on each panel, large and small.
+  QAbstractButton* last_used_[2] = {nullptr, nullptr};
 };
 
 }  // namespace rvkigou

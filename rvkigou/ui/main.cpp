@@ -2,14 +2,20 @@
 // editor used last, over the window bus.
 #include <QApplication>
 
+#include <cstdio>
 #include <memory>
 
 #include "platform/codec.h"
 #include "platform/window_bus/qt/qt_bus_receiver.h"
 #include "platform/window_bus/window_bus.h"
+#include "rvkigou/core/command_line.h"
 #include "rvkigou/ui/kigou_form.h"
 
 int main(int argc, char* argv[]) {
+  // Before QApplication, which ends the program where there is no display.
+  if (const auto info = rvkigou::InfoToPrint(argc, argv)) {
+    return std::fputs(info->c_str(), stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
+  }
   QApplication app(argc, argv);
   platform::WindowBus bus;
   rvkigou::BusEditorLink editor(bus);
@@ -22,9 +28,7 @@ int main(int argc, char* argv[]) {
     receiver = std::make_unique<platform::QtBusReceiver>(
         *window, [&form](const platform::WindowMessage& m) {
           if (m.message == rvkigou::kPanelToFront || m.message == platform::kRaiseMessage) {
-            form.show();
-            form.raise();
-            form.activateWindow();
+            form.ComeToFront();
           } else if (m.message == platform::kCloseMessage) {
             form.close();
           }
