@@ -93,8 +93,8 @@ constexpr Field kProfile[] = {
     {C::kText, A::kText, 113, "読み上げコマンド(&E)"},
     {C::kNumber, A::kInt, 40, "文頭の桁(&S)", 0, 98},
     {C::kNumber, A::kInt, 42, "見出しの桁(&T)", 0, 98},
-    {C::kChoice, A::kInt, 44, "短文ファイルの種類(&K)", 0, 1, kShortTextTypes},
-    {C::kFile, A::kDefaultShortText, 33, "既定の短文ファイル(&F)"},
+    {C::kChoice, A::kInt, 44, "短文ファイルの種類(&K)", 0, 1, kShortTextTypes, true},
+    {C::kFile, A::kDefaultShortText, 33, "既定の短文ファイル(&F)", 0, 0, {}, true},
 };
 
 constexpr Page kPages[kSettingsPageCount] = {

@@ -38,6 +38,9 @@ struct Field {
   int minimum = 0;
   int maximum = 0;
   std::span<const char* const> choices = {};
+  // Read once when the editor starts (the short-text file is opened then):
+  // the dialog says so when it is changed.
+  bool read_at_start = false;
 };
 
 struct Page {

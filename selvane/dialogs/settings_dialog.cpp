@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTabWidget>
@@ -14,6 +15,8 @@
 
 namespace selvane {
 namespace {
+
+constexpr char kReadAtStartNotice[] = "の変更は、次にろーぼを起動したときから有効になります。";
 
 constexpr int kKeyInputPage = 0;
 constexpr int kUserLayoutOrdinal = 91;
@@ -150,14 +153,28 @@ void SettingsDialog::accept() {
   }
   // Only what the user changed is written, so that a value another editor
   // changed meanwhile is not put back.
+  std::string read_at_start;  // the changed settings the editor reads when it starts
+  const auto changed = [&read_at_start](const Field& field) {
+    if (field.read_at_start) read_at_start += "「" + PlainLabel(field.label) + "」";
+  };
   for (const auto& [entry, value] : ints) {
-    if (entry->shown_int != value) WriteInt(entry->control->field(), value);
+    if (entry->shown_int == value) continue;
+    WriteInt(entry->control->field(), value);
+    changed(entry->control->field());
   }
   for (const auto& [entry, text] : texts) {
-    if (entry->shown_text != text) WriteText(entry->control->field(), text);
+    if (entry->shown_text == text) continue;
+    WriteText(entry->control->field(), text);
+    changed(entry->control->field());
   }
   if (layout != stored_layout_) {
     SelvaneSetBlock(kUserLayoutOrdinal + 1, layout.data(), static_cast<int32_t>(layout.size()));
+  }
+  // Every other setting takes effect at once; these wait for the next start.
+  if (!read_at_start.empty()) {
+    QMessageBox::information(
+        this, windowTitle(),
+        QString::fromStdString(read_at_start + kReadAtStartNotice));
   }
   QDialog::accept();
 }

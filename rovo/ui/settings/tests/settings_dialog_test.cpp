@@ -119,6 +119,7 @@ struct PageCase {
 
 TEST_F(SettingsDialogTest, EachPageStoresEveryValueItShowsAndNothingElse) {
   const std::string data = Folder("data"), dictionary = Folder("dic"), help = Folder("help");
+  std::string notice;  // the settings read at the editor's start say so
   const std::vector<PageCase> cases = {
       {0,
        [](QWidget* d) {
@@ -173,6 +174,7 @@ TEST_F(SettingsDialogTest, EachPageStoresEveryValueItShowsAndNothingElse) {
          Alt(d, 'T'), Type(d, "6");
          Alt(d, 'K'), Choose(d, 0);
          Alt(d, 'F'), Type(d, QStringLiteral("/home/u/短文.qpn"));
+         ExpectMessage(notice);
        },
        {{"data folder", data},
         {"dictionary folder", dictionary},
@@ -199,6 +201,9 @@ TEST_F(SettingsDialogTest, EachPageStoresEveryValueItShowsAndNothingElse) {
     });
     EXPECT_EQ(answer, 1);
     EXPECT_EQ(Snapshot(options), expected);
+    EXPECT_EQ(notice, c.page == 4 ? "「短文ファイルの種類」「既定の短文ファイル」の変更は、"
+                                    "次にろーぼを起動したときから有効になります。"
+                                  : "");
   }
 }
 
