@@ -1,0 +1,49 @@
+# Helpers for the two shapes the tree repeats: a shared library that other
+# programs load through C functions, and a companion program.
+include(GNUInstallDirs)
+
+# rovo_add_c_library(name SOURCES ... [INCLUDE_DIR dir] [EXPORTS_MAP file]
+#                    [LIBS ...] [SOVERSION n] [PUBLIC_HEADER file]
+#                    [EXPORT_LINKED_LIBS])
+# lib<name>.so exports the functions its sources mark default-visible (and,
+# with EXPORTS_MAP, only those the map names); the code of the static
+# libraries linked in stays inside unless EXPORT_LINKED_LIBS. <NAME>_BUILDING is defined while the library itself is compiled,
+# for its header's export macro; INCLUDE_DIR holds the header callers include.
+function(rovo_add_c_library name)
+  cmake_parse_arguments(L "EXPORT_LINKED_LIBS" "INCLUDE_DIR;EXPORTS_MAP;SOVERSION;PUBLIC_HEADER" "SOURCES;LIBS"
+                        ${ARGN})
+  add_library(${name} SHARED ${L_SOURCES})
+  string(TOUPPER ${name} upper)
+  target_compile_definitions(${name} PRIVATE ${upper}_BUILDING)
+  if(L_INCLUDE_DIR)
+    get_filename_component(dir ${L_INCLUDE_DIR} ABSOLUTE)
+    target_include_directories(${name}
+      PUBLIC $<BUILD_INTERFACE:${dir}> $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+  endif()
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${L_LIBS})
+  set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden
+                                           VISIBILITY_INLINES_HIDDEN ON)
+  if(NOT L_EXPORT_LINKED_LIBS)
+    target_link_options(${name} PRIVATE -Wl,--exclude-libs,ALL)
+  endif()
+  if(L_EXPORTS_MAP)
+    get_filename_component(map ${L_EXPORTS_MAP} ABSOLUTE)
+    target_link_options(${name} PRIVATE -Wl,--version-script=${map})
+    set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${map})
+  endif()
+  # The sanitizers' and the fuzzer's runtimes are resolved in the program.
+  if(NOT ROVO_SANITIZE AND NOT ROVO_FUZZ)
+    target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  endif()
+  if(L_SOVERSION)
+    set_target_properties(${name} PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${L_SOVERSION})
+  endif()
+  if(L_PUBLIC_HEADER)
+    set_target_properties(${name} PROPERTIES PUBLIC_HEADER ${L_PUBLIC_HEADER})
+  endif()
+  install(TARGETS ${name}
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+endfunction()
+
