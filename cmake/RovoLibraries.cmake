@@ -47,3 +47,36 @@ function(rovo_add_c_library name)
     PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 endfunction()
 
+# rovo_add_companion(name CORE_SOURCES ... [CORE_INCLUDES ...] [CORE_LIBS ...]
+#                    [VERSION_DEFINE macro] [SHELL_SOURCES ...]
+#                    PROGRAM_SOURCES ... [PROGRAM_LIBS ...])
+# A companion program: <name>_core holds its rules without Qt and is built
+# always, so that it is tested without a display; VERSION_DEFINE names the
+# macro that carries the project's version into it for --version. With
+# ROVO_BUILD_GUI, the thin Qt shell: <name>_ui from SHELL_SOURCES, the widgets
+# its tests drive, and the installed program <name>.
+function(rovo_add_companion name)
+  cmake_parse_arguments(C "" "VERSION_DEFINE"
+    "CORE_SOURCES;CORE_INCLUDES;CORE_LIBS;SHELL_SOURCES;PROGRAM_SOURCES;PROGRAM_LIBS" ${ARGN})
+  add_library(${name}_core STATIC ${C_CORE_SOURCES})
+  target_include_directories(${name}_core PUBLIC ${CMAKE_SOURCE_DIR} ${C_CORE_INCLUDES})
+  target_link_libraries(${name}_core PUBLIC ${C_CORE_LIBS})
+  if(C_VERSION_DEFINE)
+    target_compile_definitions(${name}_core PRIVATE ${C_VERSION_DEFINE}="${PROJECT_VERSION}")
+  endif()
+
+  if(NOT ROVO_BUILD_GUI)
+    return()
+  endif()
+  set(shell ${name}_core)
+  if(C_SHELL_SOURCES)
+    set(shell ${name}_ui)
+    add_library(${shell} STATIC ${C_SHELL_SOURCES})
+    set_target_properties(${shell} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${shell} PUBLIC ${name}_core Qt6::Widgets)
+  endif()
+  add_executable(${name} ${C_PROGRAM_SOURCES})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  target_link_libraries(${name} PRIVATE ${shell} ${C_PROGRAM_LIBS} Qt6::Widgets)
+  install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endfunction()
