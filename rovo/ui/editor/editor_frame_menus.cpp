@@ -67,6 +67,10 @@ void EditorFrame::BuildMenus() {
   for (int id : kMethodItems) actions_[id]->setCheckable(true);
   actions_[screen::kMenuEditConvex]->setCheckable(true);
   actions_[screen::kMenuEditConcave]->setCheckable(true);
+  // The rules first: an item takes its state when it is served.
+  SetMenuRule(screen::kMenuFilePrint, [] { return PrintingProgramPresent(); });
+  SetMenuRule(screen::kMenuPageDelete,
+              [this] { return settings_.store.PageLineProcessing() != 0; });
   SetCommandHandler(screen::kMenuEditBrailleDisplay, [this] { SetDisplayFormat(0); });
   SetCommandHandler(screen::kMenuEditKanaDisplay, [this] { SetDisplayFormat(1); });
   SetCommandHandler(screen::kMenuEditConvex, [this] { SetConcaveDisplay(0); });
@@ -77,9 +81,6 @@ void EditorFrame::BuildMenus() {
     if (!row.run || row.menu_id == 0) continue;
     SetCommandHandler(row.menu_id, [this, number = row.number] { commands_->RunCommand(number); });
   }
-  SetMenuRule(screen::kMenuFilePrint, [] { return PrintingProgramPresent(); });
-  SetMenuRule(screen::kMenuPageDelete,
-              [this] { return settings_.store.PageLineProcessing() != 0; });
 }
 
 // The recent files are items of their own below the file menu's items,

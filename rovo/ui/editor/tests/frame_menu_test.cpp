@@ -111,6 +111,8 @@ TEST_F(FrameMenus, EscapeFromAMenuGivesTheKeysBackToTheBook) {
 
 TEST_F(FrameMenus, ItemsOfServedCommandsAreEnabledAndRunThem) {
   ShowLines({"AB", "CD"});
+  options().SetPageLineProcessing(1);  // else the page-delete item is greyed
+  frame().RefreshMenus();
   for (const commands::CommandRow& row : commands::CommandRows()) {
     if (!row.run || row.menu_id == 0) continue;
     ASSERT_NE(frame().MenuAction(row.menu_id), nullptr) << row.number;
