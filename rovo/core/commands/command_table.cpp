@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/codec.h"
 #include "rovo/core/commands/buffer_commands.h"
 #include "rovo/core/commands/caret_keys.h"
 #include "rovo/core/commands/command_context.h"
@@ -11,7 +12,7 @@
 #include "rovo/core/commands/settings_commands.h"
 #include "rovo/core/companions/dictionary/dictionary_commands.h"
 #include "rovo/core/editing/caret_jumps.h"
-#include "rovo/core/input/input_methods.h"
+#include "rovo/core/input/input_method_commands.h"
 #include "rovo/core/screen/menu_ids.h"
 
 namespace rovo::commands {
@@ -57,7 +58,7 @@ constexpr CommandRow Menu(int number, const char* label, int menu_id) {
   return {number, label, nullptr, nullptr, menu_id, kNoFlags};
 }
 
-// Command 10's label names the input method in force.
+// Command 10's label names the input method in force, as the title does.
 constexpr int kCycleInputMethod = 10;
 
 // clang-format off
@@ -267,11 +268,8 @@ const CommandRow* FindCommand(int number) {
 }
 
 std::string CommandLabel(int number, int input_method) {
-  if (number == kCycleInputMethod) {
-    if (input_method == kRomaji) return "ローマ字　";
-    if (input_method == kAlphanumericKana) return "英数かな　";
-    return "６点式　　";
-  }
+  if (number == kCycleInputMethod)
+    return platform::Utf16ToUtf8(InputMethodStatusText(input_method));
   if (const CommandRow* row = FindCommand(number); row && row->label) return row->label;
   if (number >= 101 && number <= 149) return "　　　";
   return "　　　　　";

@@ -11,7 +11,7 @@ namespace rovo {
 class BrailleDocument;
 class OptionStore;
 
-// Status text of a method for the window title.
+// Status text of a method for the window title; command 10's label too.
 std::u16string_view InputMethodStatusText(int method);
 
 // The edit menu's input-method items (kMenuEditRomaji...); false for any

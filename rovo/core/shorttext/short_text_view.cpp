@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "rovo/core/input/edit_target.h"
-#include "rovo/core/input/input_methods.h"
+#include "rovo/core/input/input_method_commands.h"
 #include "rovo/core/input/key_conversion.h"
 #include "rovo/core/input/romaji_table.h"
 #include "rovo/core/input/syllables.h"
@@ -216,7 +216,7 @@ bool ShortTextView::EditKey(unsigned vk) {
     case kVkTab:
       if (!registering()) return true;
       if (IsKeyboardMethod(document_.InputMethod())) {
-        document_.SetInputMethod(3 - document_.InputMethod());
+        ToggleRomajiAlphanumeric(document_);
         host_.InputMethodChanged();
       }
       return true;
