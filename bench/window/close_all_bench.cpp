@@ -13,6 +13,7 @@
 
 #include "bench/support/qt_bench.h"
 #include "platform/window_bus/window_bus.h"
+#include "rovo/core/screen/menu_ids.h"
 #include "rovo/ui/editor/editor_frame.h"
 #include "rovo/ui/editor/window_life.h"
 #include "rovo/ui/files/cmdfile_ui_frame.h"
@@ -103,7 +104,7 @@ void BM_CloseAllOfEight(benchmark::State& state) {
     }
     QElapsedTimer timer;
     timer.start();
-    frame.MenuAction(40135)->trigger();
+    frame.MenuAction(rovo::screen::kMenuFileExitAll)->trigger();
     const bool ended = AllEnded(editors, 10000);
     state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
     if (!ended) {

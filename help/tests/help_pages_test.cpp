@@ -14,6 +14,7 @@
 #include "help/symbol_sequences.h"
 #include "platform/codec.h"
 #include "rovo/core/companions/help/help_files.h"
+#include "rovo/core/screen/menu_ids.h"
 #include "rovo/core/settings/program_paths.h"
 
 namespace rovo::help {
@@ -67,7 +68,8 @@ TEST_F(HelpPages, EveryPageACommandOrDialogNamesIsInstalled) {
     EXPECT_TRUE(fs::is_regular_file(HelpFilePath(file.name)))
         << file.name << " (" << file.opened_by << ")";
   }
-  for (int menu : {40057, 40116}) EXPECT_TRUE(fs::exists(HelpFilePath(HelpFileOfMenu(menu))));
+  for (int menu : {rovo::screen::kMenuHelpContents, rovo::screen::kMenuHelpSymbolList})
+    EXPECT_TRUE(fs::exists(HelpFilePath(HelpFileOfMenu(menu))));
 }
 
 TEST_F(HelpPages, EveryLinkResolvesToAPageAndAnchorThatExist) {

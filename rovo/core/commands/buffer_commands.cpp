@@ -3,6 +3,8 @@
 #include "rovo/core/editing/buffered_deletion.h"
 #include "rovo/core/editing/typing.h"
 #include "rovo/core/pages/page_delete.h"
+#include "rovo/core/screen/entry_modes.h"
+#include "rovo/core/screen/menu_ids.h"
 #include "rovo/core/services/copy_buffer.h"
 #include "rovo/core/services/delete_buffer.h"
 #include "rovo/core/services/undo_buffer.h"
@@ -44,7 +46,7 @@ void TakeWordIntoCopyBuffer(CommandContext& ctx) {
   ctx.document.SetCopyStringCursor(0);
   // The band shows the word as a search string until it is next drawn.
   const int mode = ctx.target.EntryMode();
-  ctx.target.SetEntryMode(2);
+  ctx.target.SetEntryMode(screen::kSearchString);
   ctx.target.RedrawInfoBand();
   ctx.target.SetEntryMode(mode);
 }
@@ -140,9 +142,8 @@ void DeletePageRange(CommandContext& ctx) {
 
 const std::vector<BufferMenuItem>& BufferMenuItems() {
   static const std::vector<BufferMenuItem> items = {
-      {57634, TakeWordIntoCopyBuffer}, {57637, InsertCopyString},  {40059, DeleteCaretLine},
-      {40060, MemoriseLine},           {40062, CopyLineBelow},     {40064, RecallLines},
-      {40048, DeletePageRange},        {40061, ClearDeleteBuffer},
+      {screen::kMenuEditTakeString, TakeWordIntoCopyBuffer},
+      {screen::kMenuEditCopyString, InsertCopyString},
   };
   return items;
 }

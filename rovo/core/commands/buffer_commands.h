@@ -14,8 +14,8 @@ namespace rovo::commands {
 // brings the window to the front.
 void InsertCellsAtCaret(CommandContext& ctx, const std::string& cells);
 
-void TakeWordIntoCopyBuffer(CommandContext& ctx);  // 57634
-void InsertCopyString(CommandContext& ctx);        // 57637
+void TakeWordIntoCopyBuffer(CommandContext& ctx);  // menu kMenuEditTakeString
+void InsertCopyString(CommandContext& ctx);        // menu kMenuEditCopyString
 
 void DeleteCaretLine(CommandContext& ctx);    // 7
 void MemoriseLine(CommandContext& ctx);       // 8
@@ -30,7 +30,9 @@ struct BufferMenuItem {
   int menu_id;
   void (*run)(CommandContext&);
 };
-// The menu items served by these commands.
+// The menu items these commands serve that no keyboard command runs itself
+// (commands 28 and 149 run these items; the line commands' items are served
+// by their keyboard commands, as the command table says).
 const std::vector<BufferMenuItem>& BufferMenuItems();
 
 }  // namespace rovo::commands

@@ -44,7 +44,8 @@ class CommandTarget {
   // Message 7: the replacements of the last replace run.
   virtual void ShowReplacedCount(int count) = 0;
 
-  // Info-band string entry: 0 none, 1..4 a string is typed, 5 and 6 replacing.
+  // The info band's entry mode (screen/entry_modes.h): kNoEntry, a string
+  // typed (1..4), or replacing (5, 6).
   virtual int EntryMode() const = 0;
   virtual void SetEntryMode(int mode) = 0;
   virtual void RedrawInfoBand() = 0;

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "rovo/core/commands/command_context.h"
+#include "rovo/core/screen/menu_ids.h"
 
 namespace rovo::commands {
 
@@ -25,9 +26,10 @@ void SetSixDotLayout(CommandContext& ctx, int layout);
 // The data check level becomes 0 when it was `level`, else `level`.
 void ToggleCheckLevelTo(CommandContext& ctx, int level);
 
-// The settings dialog's menu items 40009, 40044, 40045, 40046 and 40049 show
-// its pages 0..4; -1 for any other id.
-inline constexpr int kSettingsMenuItems[] = {40009, 40044, 40045, 40046, 40049};
+// The settings dialog's menu items show its pages 0..4; -1 for any other id.
+inline constexpr int kSettingsMenuItems[] = {
+    screen::kMenuSettingsKeys, screen::kMenuSettingsDisplay1, screen::kMenuSettingsDisplay2,
+    screen::kMenuSettingsLayout, screen::kMenuSettingsProfile};
 int SettingsPageOfMenu(int menu_id);
 
 struct SettingsPageOutcome {

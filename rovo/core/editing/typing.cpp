@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "rovo/core/editing/word_wrap.h"
+#include "rovo/core/input/input_methods.h"
 
 namespace rovo {
 namespace {
@@ -107,7 +108,7 @@ EditResult InsertTyped(BrailleDocument& document, const std::string& source,
   line = PadTo(std::move(line), column);
   IndicatorResult built;
   int method = document.InputMethod();
-  if (method == 1 || method == 2) {
+  if (IsKeyboardMethod(method)) {
     built = rules.ApplyIndicators(document, column, source, cells, line);
   } else {
     size_t overwritten = document.InsertMode() == 1 ? 0 : cells.size();

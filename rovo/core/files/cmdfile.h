@@ -34,7 +34,7 @@ struct FileCommandParts {
   FileWindow& window;
 };
 
-enum class SaveDialog { kFileSelect, kStandard };  // commands 57603, 40118
+enum class SaveDialog { kFileSelect, kStandard };  // kMenuFileSave, kMenuFileSaveStandardDialog
 enum class StartUpOutcome { kRunning, kEndProcess };
 
 class FileCommands {

@@ -3,6 +3,7 @@
 #include "rovo/core/document/braille_document.h"
 #include "rovo/core/indicators/letter_context.h"
 #include "rovo/core/indicators/number_test.h"
+#include "rovo/core/input/input_methods.h"
 #include "rovo/core/input/syllables.h"
 
 namespace rovo {
@@ -147,7 +148,7 @@ IndicatorResult AutomaticIndicators::ApplyIndicators(const BrailleDocument& docu
     PunctuationBlanks(t, document.options().SpaceAfterPeriod(), b);
     bool letter = source.size() == 1 && IsLetter(source[0]);
     bool digit = source.size() == 1 && source[0] >= '0' && source[0] <= '9';
-    if (document.InputMethod() == 1 && letter) {
+    if (document.InputMethod() == kAlphanumericKana && letter) {
       LetterSigns(t, b);
     } else if (digit && IsDigitCell(cells[0])) {
       DigitSigns(t, line, column, b);

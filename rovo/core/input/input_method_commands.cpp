@@ -1,6 +1,7 @@
 #include "rovo/core/input/input_method_commands.h"
 
 #include "rovo/core/document/braille_document.h"
+#include "rovo/core/screen/menu_ids.h"
 #include "rovo/core/settings/option_store.h"
 
 namespace rovo {
@@ -18,16 +19,16 @@ std::u16string_view InputMethodStatusText(int method) {
 
 bool SelectInputMethodByMenu(BrailleDocument& document, int menu_id) {
   switch (menu_id) {
-    case 40017:
+    case screen::kMenuEditRomaji:
       document.SetInputMethod(kRomaji);
       return true;
-    case 40018:
+    case screen::kMenuEditAlphanumericKana:
       document.SetInputMethod(kAlphanumericKana);
       return true;
-    case 40019:
+    case screen::kMenuEditSixDotKana:
       document.SetInputMethod(kSixDotKana);
       return true;
-    case 40020:
+    case screen::kMenuEditSixDotRomaji:
       document.SetInputMethod(kSixDotRomaji);
       return true;
     default:

@@ -4,17 +4,18 @@
 
 #include <string_view>
 
+#include "rovo/core/input/input_methods.h"
+
 namespace rovo {
 
 class BrailleDocument;
 class OptionStore;
 
-enum InputMethodValue { kSixDotRomaji = 0, kAlphanumericKana = 1, kRomaji = 2, kSixDotKana = 3 };
-
-// Status text of a method for the window title.
+// Status text of a method for the window title; command 10's label too.
 std::u16string_view InputMethodStatusText(int method);
 
-// Menu items 40017..40020; false for any other id.
+// The edit menu's input-method items (kMenuEditRomaji...); false for any
+// other id.
 bool SelectInputMethodByMenu(BrailleDocument& document, int menu_id);
 
 // Command 10: romaji, alphanumeric-kana, six-dot in turn.

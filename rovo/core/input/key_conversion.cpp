@@ -2,6 +2,7 @@
 
 #include "rovo/core/input/combination_table.h"
 #include "rovo/core/input/combine.h"
+#include "rovo/core/input/input_methods.h"
 #include "rovo/core/input/romaji_table.h"
 
 namespace rovo {
@@ -66,7 +67,7 @@ bool KeyConverter::FeedKey(int input_method, std::string& pending, std::string& 
     echo = pending;
     return ConvertKanaKey(pending, cells);
   }
-  if (input_method == 1 && IsAsciiLetter(ch)) {
+  if (input_method == kAlphanumericKana && IsAsciiLetter(ch)) {
     pending.push_back(ch);
     echo = pending;
     return ConvertLetterKey(pending, cells);

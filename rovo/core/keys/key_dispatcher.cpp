@@ -1,11 +1,10 @@
 #include "rovo/core/keys/key_dispatcher.h"
 
 #include "rovo/core/keys/virtual_keys.h"
+#include "rovo/core/screen/entry_modes.h"
 
 namespace rovo::keys {
 namespace {
-
-constexpr int kReplacementEntry = 4;
 
 bool IsTypedCharacter(unsigned c) {
   return (c >= 0x20 && c <= 0x7E) || (c >= 0xA1 && c <= 0xDF);
@@ -126,9 +125,9 @@ int KeyDispatcher::Character(unsigned c) {
 
 void KeyDispatcher::EscapeCharacter() {
   int mode = host_.EntryMode();
-  if (mode == kReplacementEntry) {
+  if (mode == screen::kReplacement) {
     host_.RestartReplace();
-  } else if (mode != 0) {
+  } else if (mode != screen::kNoEntry) {
     host_.AbandonEntry();
   } else if (!host_.ClearComposition()) {
     prefix_ = kEscTable;

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "rovo/core/input/input_methods.h"
 #include "rovo/core/keys/key_bindings.h"
 
 namespace rovo::keys {
@@ -20,15 +21,11 @@ uint8_t LookupKeyPair(int table, unsigned first, unsigned second);
 
 // What the plain-table look-up depends on besides the key.
 struct PlainKeyContext {
-  int input_method = 2;
+  int input_method = kRomaji;
   int six_dot_layout = 0;
   uint8_t user_enter_key = 0;      // of the user-defined layout 6
   uint8_t user_backspace_key = 0;  // of the user-defined layout 6
 };
-
-constexpr bool IsSixDotMethod(int input_method) {
-  return input_method == 0 || input_method == 3;
-}
 
 // The plain table with the fallback rule and the six-dot special cases.
 uint8_t LookupPlainKey(unsigned key, const PlainKeyContext& context);

@@ -7,17 +7,13 @@
 #include <string_view>
 
 #include "rovo/core/screen/display_list.h"
+#include "rovo/core/screen/entry_modes.h"
 
 namespace rovo::screen {
 
-// Info-band entry mode (process-wide, shared with searching and the copy
-// buffer): 0 echo; 1 choosing a copy string; 2 search string; 3 string to
-// replace; 4 replacement; 5 and 6 replacing (drawn as echo).
+// The info band's entry mode, an EntryModeValue.
 int InfoBandEntryMode();
 void SetInfoBandEntryMode(int mode);
-constexpr bool IsStringEntry(int mode) {
-  return mode >= 1 && mode <= 4;
-}
 
 // "複写文字列：" (1), "検索文字列：" (2, 3), "置換文字列：" (4).
 std::u16string EntryLabel(int mode);

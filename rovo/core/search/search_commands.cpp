@@ -1,6 +1,7 @@
 #include "rovo/core/search/search_commands.h"
 
 #include "rovo/core/commands/buffer_commands.h"
+#include "rovo/core/screen/menu_ids.h"
 #include "rovo/core/search/replace.h"
 #include "rovo/core/search/search.h"
 #include "rovo/core/search/string_entry.h"
@@ -35,7 +36,7 @@ bool SearchCommands::StartEntry(int mode, std::string entry) {
 }
 
 void SearchCommands::EndEntry() {
-  ctx_.target.SetEntryMode(0);
+  ctx_.target.SetEntryMode(screen::kNoEntry);
   ctx_.target.RedrawInfoBand();
   ctx_.target.PlaceCaret();
 }
@@ -49,13 +50,13 @@ void SearchCommands::EnterSearchString() {
   CopyBuffer buffer(ctx_.buffer_folder);
   if (buffer.IsEmpty()) return;
   buffer.Reset();
-  StartEntry(kSearchString, buffer.CurrentString());
+  StartEntry(screen::kSearchString, buffer.CurrentString());
 }
 
 void SearchCommands::ChooseCopyString() {
   CopyBuffer buffer(ctx_.buffer_folder);
   if (buffer.IsEmpty()) return;
-  StartEntry(kChoosingCopyString, buffer.CurrentString());
+  StartEntry(screen::kChoosingCopyString, buffer.CurrentString());
 }
 
 void SearchCommands::StepCopyString(bool forwards) {
@@ -97,20 +98,20 @@ void SearchCommands::EntryCommand(int number) {
 void SearchCommands::Enter() {
   const std::string entry = ctx_.document.CurrentCopyString();
   switch (ctx_.target.EntryMode()) {
-    case kChoosingCopyString:
-      ctx_.target.SetEntryMode(0);
+    case screen::kChoosingCopyString:
+      ctx_.target.SetEntryMode(screen::kNoEntry);
       commands::InsertCopyString(ctx_);
       CopyBuffer(ctx_.buffer_folder).AddCopyString(entry);
       EndEntry();
       break;
-    case kSearchString:
+    case screen::kSearchString:
       CopyBuffer(ctx_.buffer_folder).AddCopyString(entry);
       EndEntry();
       break;
-    case kStringToReplace:
+    case screen::kStringToReplace:
       AcceptStringToReplace();
       break;
-    case kReplacement:
+    case screen::kReplacement:
       AcceptReplacement();
       break;
     default:
@@ -151,29 +152,29 @@ void SearchCommands::ReportHeading(bool found, int not_found_message) {
 }
 
 void SearchCommands::TitleBackwardCommand() {
-  if (ctx_.target.EntryMode() != 0) return;
+  if (ctx_.target.EntryMode() != screen::kNoEntry) return;
   ReportHeading(TitleBackward(ctx_.document), kNoTitle);
 }
 
 void SearchCommands::TitleForwardCommand() {
-  if (ctx_.target.EntryMode() != 0) return;
+  if (ctx_.target.EntryMode() != screen::kNoEntry) return;
   ReportHeading(TitleForward(ctx_.document), kNoTitle);
 }
 
 void SearchCommands::SentenceBackwardCommand() {
-  if (ctx_.target.EntryMode() != 0) return;
+  if (ctx_.target.EntryMode() != screen::kNoEntry) return;
   ReportHeading(SentenceBackward(ctx_.document), kNoSentenceStart);
 }
 
 void SearchCommands::SentenceForwardCommand() {
-  if (ctx_.target.EntryMode() != 0) return;
+  if (ctx_.target.EntryMode() != screen::kNoEntry) return;
   ReportHeading(SentenceForward(ctx_.document), kNoSentenceStart);
 }
 
 // Replacing -----------------------------------------------------------------------
 
 void SearchCommands::Replace() {
-  if (ctx_.target.EntryMode() != 0) return;
+  if (ctx_.target.EntryMode() != screen::kNoEntry) return;
   RestartReplace();
 }
 
@@ -182,7 +183,7 @@ void SearchCommands::RestartReplace() {
   if (buffer.IsEmpty()) return;
   ctx_.document.SaveCaret();
   buffer.Reset();
-  StartEntry(kStringToReplace, buffer.CurrentString());
+  StartEntry(screen::kStringToReplace, buffer.CurrentString());
 }
 
 void SearchCommands::AcceptStringToReplace() {
@@ -194,7 +195,7 @@ void SearchCommands::AcceptStringToReplace() {
   CopyBuffer buffer(ctx_.buffer_folder);
   buffer.SetStringToReplaceIndex(buffer.AddCopyString(entry));
   buffer.Reset();
-  StartEntry(kReplacement, buffer.CurrentString());
+  StartEntry(screen::kReplacement, buffer.CurrentString());
 }
 
 void SearchCommands::AcceptReplacement() {
@@ -213,7 +214,7 @@ void SearchCommands::AcceptReplacement() {
   ctx_.target.UpdateScrollRange();
   commands::ShowMovedWindow(ctx_);
   ctx_.target.ShowReplacedCount(count_);
-  ctx_.target.SetEntryMode(0);
+  ctx_.target.SetEntryMode(screen::kNoEntry);
 }
 
 void SearchCommands::RunReplaceDialogue(bool all) {
@@ -223,7 +224,7 @@ void SearchCommands::RunReplaceDialogue(bool all) {
   const std::string t = buffer.Replacement();
   // The string to replace is the search string while the run lasts.
   buffer.SetIndex(buffer.StringToReplaceIndex());
-  ctx_.target.SetEntryMode(all ? kReplacingAll : kReplacingOneByOne);
+  ctx_.target.SetEntryMode(all ? screen::kReplacingAll : screen::kReplacingOneByOne);
   ctx_.target.ShowInfoMessage(kSearching);
   count_ = 0;
   ReplaceHooks hooks;
@@ -249,15 +250,15 @@ void SearchCommands::RunReplaceDialogue(bool all) {
 
 const std::vector<SearchMenuItem>& SearchMenuItems() {
   static const std::vector<SearchMenuItem> items = {
-      {40072, &SearchCommands::EnterSearchString},
-      {40070, &SearchCommands::SearchBackwardCommand},
-      {40071, &SearchCommands::SearchForwardCommand},
-      {40111, &SearchCommands::TitleBackwardCommand},
-      {40112, &SearchCommands::TitleForwardCommand},
-      {40113, &SearchCommands::SentenceBackwardCommand},
-      {40114, &SearchCommands::SentenceForwardCommand},
-      {40119, &SearchCommands::Replace},
-      {40121, &SearchCommands::ChooseCopyString},
+      {screen::kMenuSearchEnterString, &SearchCommands::EnterSearchString},
+      {screen::kMenuSearchBackward, &SearchCommands::SearchBackwardCommand},
+      {screen::kMenuSearchForward, &SearchCommands::SearchForwardCommand},
+      {screen::kMenuSearchTitleBackward, &SearchCommands::TitleBackwardCommand},
+      {screen::kMenuSearchTitleForward, &SearchCommands::TitleForwardCommand},
+      {screen::kMenuSearchSentenceBackward, &SearchCommands::SentenceBackwardCommand},
+      {screen::kMenuSearchSentenceForward, &SearchCommands::SentenceForwardCommand},
+      {screen::kMenuSearchReplace, &SearchCommands::Replace},
+      {screen::kMenuEditChooseCopyString, &SearchCommands::ChooseCopyString},
   };
   return items;
 }

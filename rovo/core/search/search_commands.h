@@ -7,16 +7,9 @@
 #include <vector>
 
 #include "rovo/core/commands/command_context.h"
+#include "rovo/core/screen/entry_modes.h"
 
 namespace rovo::search {
-
-// Info-band entry modes.
-inline constexpr int kChoosingCopyString = 1;
-inline constexpr int kSearchString = 2;
-inline constexpr int kStringToReplace = 3;
-inline constexpr int kReplacement = 4;
-inline constexpr int kReplacingOneByOne = 5;
-inline constexpr int kReplacingAll = 6;
 
 class SearchCommands {
  public:

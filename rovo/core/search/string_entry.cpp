@@ -4,6 +4,7 @@
 
 #include "rovo/core/document/braille_document.h"
 #include "rovo/core/input/edit_target.h"
+#include "rovo/core/input/input_methods.h"
 #include "rovo/core/input/key_conversion.h"
 
 namespace rovo::search {
@@ -13,10 +14,6 @@ unsigned Cursor(const BrailleDocument& document) {
   const int cursor = std::max(document.CopyStringCursor(), 0);
   return std::min(static_cast<unsigned>(cursor),
                   static_cast<unsigned>(document.CurrentCopyString().size()));
-}
-
-bool IsKeyboardMethod(int method) {
-  return method == 1 || method == 2;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "rovo/core/indicators/number_test.h"
+#include "rovo/core/input/input_methods.h"
 #include "rovo/core/input/syllables.h"
 
 namespace rovo {
@@ -127,7 +128,7 @@ RegisteredValue TypeIntoValue(const std::string& value, unsigned column, const s
   }
   std::string added;
   if (!source.empty() && !cells.empty()) {
-    if (typing.input_method == 1 && IsLetter(source[0])) {
+    if (typing.input_method == kAlphanumericKana && IsLetter(source[0])) {
       added = LetterSigns(context, before, IsUpper(source[0]));
     } else {
       added = NumberSigns(context, before, in_number, source, cells);

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "rovo/core/input/edit_target.h"
+#include "rovo/core/input/input_method_commands.h"
 #include "rovo/core/input/key_conversion.h"
 #include "rovo/core/input/romaji_table.h"
 #include "rovo/core/input/syllables.h"
 #include "rovo/core/keys/virtual_keys.h"
+#include "rovo/core/screen/menu_ids.h"
 #include "rovo/core/shorttext/registration_typing.h"
 
 namespace rovo {
@@ -50,8 +52,7 @@ std::string ShortTextView::SelectedValue() const {
 }
 
 bool ShortTextView::SixDotMethod() const {
-  const int method = document_.InputMethod();
-  return method == 0 || method == 3;
+  return IsSixDotMethod(document_.InputMethod());
 }
 
 std::string ShortTextView::Title() const {
@@ -132,15 +133,15 @@ std::u16string ShortTextView::SpokenSelection() {
 
 bool ShortTextView::KeyDown(unsigned vk, bool shift, bool ctrl) {
   if (ctrl && vk == 'O') {
-    host_.RunMenuCommand(40056);
+    host_.RunMenuCommand(screen::kMenuFileLoadShortTexts);
     return true;
   }
   if (ctrl && vk == 'N' && registering()) {
-    host_.RunMenuCommand(40133);
+    host_.RunMenuCommand(screen::kMenuShortTextNew);
     return true;
   }
   if (vk == kVkF1) {
-    host_.RunMenuCommand(40134);
+    host_.RunMenuCommand(screen::kMenuShortTextSaveAs);
     return true;
   }
   if (ctrl) return false;
@@ -214,8 +215,8 @@ bool ShortTextView::EditKey(unsigned vk) {
       return true;
     case kVkTab:
       if (!registering()) return true;
-      if (document_.InputMethod() == 1 || document_.InputMethod() == 2) {
-        document_.SetInputMethod(3 - document_.InputMethod());
+      if (IsKeyboardMethod(document_.InputMethod())) {
+        ToggleRomajiAlphanumeric(document_);
         host_.InputMethodChanged();
       }
       return true;

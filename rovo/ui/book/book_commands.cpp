@@ -2,6 +2,7 @@
 
 #include "rovo/core/export/kana_export_command.h"
 #include "rovo/core/files/cmdfile.h"
+#include "rovo/core/screen/menu_ids.h"
 #include "rovo/ui/dialogs/catalog_dialogs.h"
 #include "rovo/ui/dialogs/page_file_dialog.h"
 #include "rovo/ui/editor/editor_frame.h"
@@ -12,10 +13,6 @@
 
 namespace rovo::ui {
 namespace {
-
-// The keyboard commands that number the pages and clear the numbers.
-constexpr int kNumberPagesCommand = 13;
-constexpr int kClearPageNumbersCommand = 23;
 
 void OpenHelp(const char* page) {
   OpenHelpPage(page);
@@ -29,13 +26,10 @@ FrameBookCommands::FrameBookCommands(EditorFrame& frame, FileCommands& files)
       messages_(std::make_unique<QtMessageHost>(&frame)),
       own_chooser_(std::make_unique<QtFileChooser>(&frame, frame.options())),
       chooser_(own_chooser_.get()) {
-  frame.SetCommandHandler(40065, [this] { frame_.commands().RunCommand(kNumberPagesCommand); });
-  frame.SetCommandHandler(40066,
-                          [this] { frame_.commands().RunCommand(kClearPageNumbersCommand); });
-  frame.SetCommandHandler(40058, [this] { InsertFile(); });
-  frame.SetCommandHandler(40055, [this] { WriteOut(); });
-  frame.SetCommandHandler(40022, [this] { ExportKana(); });
-  frame.SetCommandHandler(40025, [this] { EditCatalog(); });
+  frame.SetCommandHandler(screen::kMenuFileInsert, [this] { InsertFile(); });
+  frame.SetCommandHandler(screen::kMenuFileWriteOut, [this] { WriteOut(); });
+  frame.SetCommandHandler(screen::kMenuFileExportKana, [this] { ExportKana(); });
+  frame.SetCommandHandler(screen::kMenuFileCatalog, [this] { EditCatalog(); });
 }
 
 FrameBookCommands::~FrameBookCommands() = default;

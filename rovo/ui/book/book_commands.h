@@ -1,6 +1,6 @@
-// Serves the editor window's book-level menu items: automatic page numbers
-// (40065) and their removal (40066), file insertion (40058), write-out
-// (40055), kana export (40022) and the catalog (40025).
+// Serves the editor window's book-level menu items: file insertion,
+// write-out, kana export and the catalog. (The page-number items are
+// served by their keyboard commands 13 and 23, as the command table says.)
 #pragma once
 
 #include <functional>

@@ -3,6 +3,7 @@
 #include "platform/window_bus/window_bus.h"
 #include "rovo/core/companions/dictionary/dictionary_commands.h"
 #include "rovo/core/companions/help/help_files.h"
+#include "rovo/core/screen/menu_ids.h"
 #include "rovo/core/settings/program_paths.h"
 #include "rovo/ui/companions/about_dialog.h"
 #include "rovo/ui/editor/editor_frame.h"
@@ -35,20 +36,22 @@ void ChooseDictionaryFolder(EditorFrame& frame) {
 }  // namespace
 
 void InstallCompanionMenus(EditorFrame& frame) {
-  frame.SetCommandHandler(40067,
+  frame.SetCommandHandler(screen::kMenuToolDictionaryWord,
                           [&frame] { RunDictionaryCommand(frame, dictionary::LookUpWordAtCaret); });
-  frame.SetCommandHandler(
-      40125, [&frame] { RunDictionaryCommand(frame, dictionary::SearchFilesForWordAtCaret); });
-  frame.SetCommandHandler(40078, [&frame] {
+  frame.SetCommandHandler(screen::kMenuToolSearchFiles, [&frame] {
+    RunDictionaryCommand(frame, dictionary::SearchFilesForWordAtCaret);
+  });
+  frame.SetCommandHandler(screen::kMenuToolDictionaryInput, [&frame] {
     RunDictionaryCommand(frame, [](dictionary::DictionaryLink& link, BrailleDocument&) {
       dictionary::OpenDictionaryInput(link);
     });
   });
-  frame.SetCommandHandler(40076, [&frame] { ChooseDictionaryFolder(frame); });
-  for (int id : {40057, 40116}) {
+  frame.SetCommandHandler(screen::kMenuToolDictionaryFolder,
+                          [&frame] { ChooseDictionaryFolder(frame); });
+  for (int id : {screen::kMenuHelpContents, screen::kMenuHelpSymbolList}) {
     frame.SetCommandHandler(id, [id] { OpenHelpPage(help::HelpFileOfMenu(id)); });
   }
-  frame.SetCommandHandler(40021, [&frame] { AboutDialog(&frame).exec(); });
+  frame.SetCommandHandler(screen::kMenuHelpAbout, [&frame] { AboutDialog(&frame).exec(); });
 }
 
 }  // namespace rovo::ui

@@ -4,6 +4,7 @@
 
 #include "hintora.h"
 #include "platform/window_bus/window_bus.h"
+#include "rovo/core/screen/menu_ids.h"
 #include "rovo/core/settings/program_paths.h"
 #include "rovo/ui/companions/phrase_window.h"
 #include "rovo/ui/editor/editor_frame.h"
@@ -14,9 +15,7 @@ namespace rovo::ui {
 namespace {
 
 using input_support::kEnterCommand;
-using input_support::kPhraseWindowMenu;
 using input_support::kShowListCommand;
-using input_support::kShowListMenu;
 
 class HintoraList : public input_support::PhraseList {
  public:
@@ -47,10 +46,11 @@ FrameInputSupport::FrameInputSupport(EditorFrame& frame)
   auto keyboard_method = [&frame] {
     return input_support::OffersList(frame.document().InputMethod());
   };
-  frame.SetMenuRule(kShowListMenu, keyboard_method);
-  frame.SetMenuRule(kPhraseWindowMenu, keyboard_method);
-  frame.SetCommandHandler(kShowListMenu, [this] { ShowList(); });
-  frame.SetCommandHandler(kPhraseWindowMenu, [this] { phrase_window().ShowActive(); });
+  frame.SetMenuRule(screen::kMenuToolInputSupport, keyboard_method);
+  frame.SetMenuRule(screen::kMenuToolInputSupportPhrases, keyboard_method);
+  frame.SetCommandHandler(screen::kMenuToolInputSupport, [this] { ShowList(); });
+  frame.SetCommandHandler(screen::kMenuToolInputSupportPhrases,
+                          [this] { phrase_window().ShowActive(); });
   frame.commands().SetCommandFilter([this](int number) { return TakeCommand(number); });
   frame.commands().SetAfterInput(
       [this](int number) { input_support::AfterInput(*list_, frame_.document(), number); });
@@ -62,8 +62,8 @@ FrameInputSupport::~FrameInputSupport() {
   frame_.commands().SetCommandFilter(nullptr);
   frame_.commands().SetAfterInput(nullptr);
   frame_.typing_messages().SetInputSupportReceiver(nullptr);
-  frame_.SetCommandHandler(kShowListMenu, nullptr);
-  frame_.SetCommandHandler(kPhraseWindowMenu, nullptr);
+  frame_.SetCommandHandler(screen::kMenuToolInputSupport, nullptr);
+  frame_.SetCommandHandler(screen::kMenuToolInputSupportPhrases, nullptr);
   phrase_window_.reset();
   HintoraTerminate();
 }

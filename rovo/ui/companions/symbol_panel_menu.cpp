@@ -4,24 +4,22 @@
 #include "rovo/core/companions/print/print_command.h"
 #include "rovo/core/companions/symbol_panel/symbol_panel.h"
 #include "rovo/core/files/cmdfile_names.h"
+#include "rovo/core/screen/menu_ids.h"
 #include "rovo/core/settings/program_paths.h"
 #include "rovo/ui/editor/editor_frame.h"
 #include "rovo/ui/qt_message_host.h"
 
 namespace rovo::ui {
 
-inline constexpr int kSymbolPanelCommand = 40115;
-inline constexpr int kPrintCommand = 57607;
-
 void ServeSymbolPanelMenu(EditorFrame& frame) {
-  frame.SetCommandHandler(kSymbolPanelCommand, [] {
+  frame.SetCommandHandler(screen::kMenuToolSymbolPanel, [] {
     platform::WindowBus bus;
     ShowSymbolPanel(bus, ProgramFolder());
   });
 }
 
 void ServePrintMenu(EditorFrame& frame) {
-  frame.SetCommandHandler(kPrintCommand, [&frame] {
+  frame.SetCommandHandler(screen::kMenuFilePrint, [&frame] {
     QtMessageHost messages(&frame);
     PrintDocument(PrintCopyPath(), frame.document(), frame.catalog(), messages);
   });

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QTimer>
 
+#include "rovo/core/commands/command_table.h"
 #include "rovo/core/companions/print/print_command.h"
 #include "rovo/core/screen/main_menu.h"
 #include "rovo/core/settings/program_paths.h"
@@ -17,9 +18,14 @@
 namespace rovo::ui {
 namespace {
 
-constexpr int kPrintItem = 57607;
-constexpr int kPageDeleteItem = 40048;
-constexpr int kFirstRecentItem = 40051;
+// The edit menu's check marks: the display formats 0..5 and the input
+// methods 0..3, each by its number.
+constexpr int kFormatItems[] = {
+    screen::kMenuEditBrailleDisplay, screen::kMenuEditKanaDisplay,
+    screen::kMenuEditEnglishDisplay, screen::kMenuEditEnglishRDisplay,
+    screen::kMenuEditNabccDisplay,   screen::kMenuEditHalfWidthKanaDisplay};
+constexpr int kMethodItems[] = {screen::kMenuEditSixDotRomaji, screen::kMenuEditAlphanumericKana,
+                                screen::kMenuEditRomaji, screen::kMenuEditSixDotKana};
 
 // A path shown as a menu text: "&" would otherwise mark a mnemonic.
 QString MenuText(const std::string& text) {
@@ -57,25 +63,24 @@ void EditorFrame::BuildMenus() {
   }
   AddRecentFileItems(file_menu_);
   AddWindowItems(menuBar()->actions()[screen::kWindowMenuPosition]->menu());
-  for (int id :
-       {screen::kCommandBrailleDisplay, screen::kCommandKanaDisplay, 40000, 40001, 40014, 40013,
-        screen::kCommandConvex, screen::kCommandConcave, 40017, 40018, 40019, 40020}) {
-    actions_[id]->setCheckable(true);
-  }
-  SetCommandHandler(screen::kCommandBrailleDisplay, [this] { SetDisplayFormat(0); });
-  SetCommandHandler(screen::kCommandKanaDisplay, [this] { SetDisplayFormat(1); });
-  SetCommandHandler(screen::kCommandConvex, [this] { SetConcaveDisplay(0); });
-  SetCommandHandler(screen::kCommandConcave, [this] { SetConcaveDisplay(1); });
-  SetCommandHandler(screen::kCommandColourDialog, [this] { ChooseColourScheme(); });
+  for (int id : kFormatItems) actions_[id]->setCheckable(true);
+  for (int id : kMethodItems) actions_[id]->setCheckable(true);
+  actions_[screen::kMenuEditConvex]->setCheckable(true);
+  actions_[screen::kMenuEditConcave]->setCheckable(true);
+  // The rules first: an item takes its state when it is served.
+  SetMenuRule(screen::kMenuFilePrint, [] { return PrintingProgramPresent(); });
+  SetMenuRule(screen::kMenuPageDelete,
+              [this] { return settings_.store.PageLineProcessing() != 0; });
+  SetCommandHandler(screen::kMenuEditBrailleDisplay, [this] { SetDisplayFormat(0); });
+  SetCommandHandler(screen::kMenuEditKanaDisplay, [this] { SetDisplayFormat(1); });
+  SetCommandHandler(screen::kMenuEditConvex, [this] { SetConcaveDisplay(0); });
+  SetCommandHandler(screen::kMenuEditConcave, [this] { SetConcaveDisplay(1); });
+  SetCommandHandler(screen::kMenuSettingsColours, [this] { ChooseColourScheme(); });
   // Items whose keyboard command exists are served by it.
-  for (const screen::Menu& menu : screen::MainMenu()) {
-    for (const screen::MenuItem& item : menu.items) {
-      if (item.command == 0) continue;
-      SetCommandHandler(item.id, [this, number = item.command] { commands_->RunCommand(number); });
-    }
+  for (const commands::CommandRow& row : commands::CommandRows()) {
+    if (!row.run || row.menu_id == 0) continue;
+    SetCommandHandler(row.menu_id, [this, number = row.number] { commands_->RunCommand(number); });
   }
-  SetMenuRule(kPrintItem, [] { return PrintingProgramPresent(); });
-  SetMenuRule(kPageDeleteItem, [this] { return settings_.store.PageLineProcessing() != 0; });
 }
 
 // The recent files are items of their own below the file menu's items,
@@ -83,7 +88,7 @@ void EditorFrame::BuildMenus() {
 void EditorFrame::AddRecentFileItems(QMenu* file_menu) {
   recent_separator_ = file_menu->addSeparator();
   recent_separator_->setVisible(false);
-  for (int i = 0; i < kRecentFiles; ++i) AddHiddenItem(file_menu, kFirstRecentItem + i);
+  for (int i = 0; i < kRecentFiles; ++i) AddHiddenItem(file_menu, screen::kMenuFileFirstRecent + i);
 }
 
 // The registered windows below the window menu's items, this one checked;
@@ -91,7 +96,7 @@ void EditorFrame::AddRecentFileItems(QMenu* file_menu) {
 void EditorFrame::AddWindowItems(QMenu* window_menu) {
   window_menu->addSeparator();
   for (int i = 0; i < 10; ++i) {
-    AddHiddenItem(window_menu, screen::kFirstWindowItem + i)->setCheckable(true);
+    AddHiddenItem(window_menu, screen::kMenuWindowFirstListed + i)->setCheckable(true);
   }
 }
 
@@ -127,7 +132,7 @@ void EditorFrame::UpdateFileMenu() {
   for (int i = 0; i < kRecentFiles; ++i) {
     const std::string path = shown && recent_ ? recent_->RecentFile(i) : std::string();
     shown = shown && !path.empty();
-    QAction* action = actions_[kFirstRecentItem + i];
+    QAction* action = actions_[screen::kMenuFileFirstRecent + i];
     action->setText(MenuText(path));
     action->setVisible(shown);
     if (i == 0 && shown) recent_separator_->setVisible(true);
@@ -138,16 +143,14 @@ void EditorFrame::UpdateEditMenu() {
   // Check marks by the display format, the input method and the concave
   // display.
   OptionStore& options = settings_.store;
-  const int format_items[] = {40012, 40011, 40000, 40001, 40014, 40013};
   const int format = options.DisplayFormat();
   for (int value = 0; value < 6; ++value)
-    actions_[format_items[value]]->setChecked(value == format);
-  const int method_items[] = {40020, 40018, 40017, 40019};
+    actions_[kFormatItems[value]]->setChecked(value == format);
   for (int method = 0; method < 4; ++method) {
-    actions_[method_items[method]]->setChecked(document_.InputMethod() == method);
+    actions_[kMethodItems[method]]->setChecked(document_.InputMethod() == method);
   }
-  actions_[screen::kCommandConvex]->setChecked(options.ConcaveDisplay() != 1);
-  actions_[screen::kCommandConcave]->setChecked(options.ConcaveDisplay() == 1);
+  actions_[screen::kMenuEditConvex]->setChecked(options.ConcaveDisplay() != 1);
+  actions_[screen::kMenuEditConcave]->setChecked(options.ConcaveDisplay() == 1);
 }
 
 void EditorFrame::FocusMenuBar() {

@@ -15,6 +15,7 @@
 #include "rovo/core/input/typing_keys.h"
 #include "rovo/core/keys/key_bindings.h"
 #include "rovo/core/screen/info_band.h"
+#include "rovo/core/screen/menu_ids.h"
 #include "rovo/core/search/string_entry.h"
 #include "rovo/ui/dialogs/jump.h"
 #include "rovo/ui/dialogs/pagecutd.h"
@@ -84,7 +85,8 @@ FrameCommands::FrameCommands(EditorFrame& frame)
   for (const commands::BufferMenuItem& item : commands::BufferMenuItems()) {
     frame.SetCommandHandler(item.menu_id, [this, run = item.run] { run(context_); });
   }
-  for (int id : {40017, 40018, 40019, 40020}) {
+  for (int id : {screen::kMenuEditRomaji, screen::kMenuEditAlphanumericKana,
+                 screen::kMenuEditSixDotKana, screen::kMenuEditSixDotRomaji}) {
     frame.SetCommandHandler(id, [this, id] {
       SelectInputMethodByMenu(frame_.document(), id);
       UpdateTitle();
@@ -159,7 +161,7 @@ void FrameCommands::TypeCharacter(unsigned char c) {
   const unsigned row = document.CursorRow();
   const size_t top = document.GetTopLine();
   const std::string before = pending_;
-  if (keys::IsSixDotMethod(document.InputMethod())) {
+  if (IsSixDotMethod(document.InputMethod())) {
     const EditResult edit = TypeSixDotCharacter(document, pending_, static_cast<char>(c));
     if (before != pending_) ErasePending(before);
     commands::RedrawAfterEdit(context_, edit, row, top);
@@ -184,7 +186,7 @@ void FrameCommands::TypeIntoEntry(unsigned char c) {
   BrailleDocument& document = frame_.document();
   const std::string before = pending_;
   bool changed = false;
-  if (keys::IsSixDotMethod(document.InputMethod())) {
+  if (IsSixDotMethod(document.InputMethod())) {
     IndicatorRules none;
     if (c == ' ') changed = search::InsertIntoEntry(document, none, " ", " ");
     pending_.clear();
@@ -236,7 +238,7 @@ void FrameCommands::RestartReplace() {
 
 void FrameCommands::AbandonEntry() {
   pending_.clear();
-  screen::SetInfoBandEntryMode(0);
+  screen::SetInfoBandEntryMode(screen::kNoEntry);
   frame_.screen().RedrawInfoBand();
   frame_.screen().PlaceCaret();
 }

@@ -18,13 +18,6 @@
 #include "rovo/ui/editor/window_list_dialog.h"
 
 namespace rovo::ui {
-namespace {
-
-constexpr int kWindowListItem = 40141;
-constexpr int kCloseAllItem = 40135;
-
-}  // namespace
-
 // The session manager ends the program by a quit, which closes the window.
 class WindowLife::QuitWatcher : public QObject {
  public:
@@ -110,10 +103,10 @@ class WindowLife::ClosingAll : public CloseAllHost {
 
 WindowLife::WindowLife(EditorFrame& frame, FileCommands& files, FileWindow& file_window)
     : frame_(frame), files_(files), file_window_(file_window) {
-  frame.SetCommandHandler(kCloseAllItem, [this] { CloseAllEditors(); });
-  frame.SetCommandHandler(kWindowListItem, [this] { ShowWindowList(); });
+  frame.SetCommandHandler(screen::kMenuFileExitAll, [this] { CloseAllEditors(); });
+  frame.SetCommandHandler(screen::kMenuWindowList, [this] { ShowWindowList(); });
   for (int entry = 0; entry < kWindowMenuItems; ++entry) {
-    frame.SetCommandHandler(screen::kFirstWindowItem + entry,
+    frame.SetCommandHandler(screen::kMenuWindowFirstListed + entry,
                             [this, entry] { RaiseListed(entry); });
   }
   frame.AddMenuRefresh([this] { RefreshWindowMenu(); });
@@ -173,7 +166,7 @@ void WindowLife::RefreshWindowMenu() {
       list ? list->ListWindows(kWindowMenuItems) : std::vector<ListedWindow>{};
   const uint32_t own = frame_.bus_window() ? frame_.bus_window()->id() : 0;
   for (int entry = 0; entry < kWindowMenuItems; ++entry) {
-    QAction* action = frame_.MenuAction(screen::kFirstWindowItem + entry);
+    QAction* action = frame_.MenuAction(screen::kMenuWindowFirstListed + entry);
     if (!action) continue;
     const bool shown = entry < static_cast<int>(windows.size());
     action->setVisible(shown);

@@ -26,8 +26,8 @@ class WindowLife : public QObject {
   WindowLife(EditorFrame& frame, FileCommands& files, FileWindow& file_window);
   ~WindowLife() override;
 
-  void CloseAllEditors();  // 40135
-  void ShowWindowList();   // 40141
+  void CloseAllEditors();  // kMenuFileExitAll
+  void ShowWindowList();   // kMenuWindowList
   void OpenSearchHit();    // message 0x5FA
   // The save question when the session manager lets the program ask before
   // a logout; false (Cancel) stops the logout. The window's close at the end

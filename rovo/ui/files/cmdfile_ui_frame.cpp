@@ -10,6 +10,7 @@
 
 #include "platform/window_bus/window_bus.h"
 #include "rovo/core/files/cmdfile_processes.h"
+#include "rovo/core/screen/menu_ids.h"
 #include "rovo/core/settings/program_paths.h"
 #include "rovo/core/window/recent_file_list.h"
 #include "rovo/core/window/shared_window_list.h"
@@ -18,6 +19,32 @@
 #include "rovo/ui/qt_message_host.h"
 
 namespace rovo::ui {
+namespace {
+
+// The file commands of Part 5.1 by menu id. The two standard-dialog commands
+// have no menu item: only RunMenuCommand reaches them.
+struct FileCommand {
+  int id;
+  void (*run)(FileCommands& commands, EditorFrame& frame);
+};
+constexpr FileCommand kFileCommands[] = {
+    {screen::kMenuFileNew, [](FileCommands& c, EditorFrame&) { c.New(); }},
+    {screen::kMenuFileOpen, [](FileCommands& c, EditorFrame&) { c.OpenWithChooser(); }},
+    {screen::kMenuFileOpenStandardDialog,
+     [](FileCommands& c, EditorFrame&) { c.OpenWithStandardDialog(); }},
+    {screen::kMenuFileFirstRecent, [](FileCommands& c, EditorFrame&) { c.OpenRecent(0); }},
+    {screen::kMenuFileFirstRecent + 1, [](FileCommands& c, EditorFrame&) { c.OpenRecent(1); }},
+    {screen::kMenuFileFirstRecent + 2, [](FileCommands& c, EditorFrame&) { c.OpenRecent(2); }},
+    {screen::kMenuFileFirstRecent + 3, [](FileCommands& c, EditorFrame&) { c.OpenRecent(3); }},
+    {screen::kMenuFileSave, [](FileCommands& c, EditorFrame&) { c.Save(SaveDialog::kFileSelect); }},
+    {screen::kMenuFileSaveStandardDialog,
+     [](FileCommands& c, EditorFrame&) { c.Save(SaveDialog::kStandard); }},
+    // The close request itself is the window life's.
+    {screen::kMenuFileExit, [](FileCommands&, EditorFrame& frame) { frame.close(); }},
+    {screen::kMenuWindowClose, [](FileCommands&, EditorFrame& frame) { frame.close(); }},
+};
+
+}  // namespace
 
 class FrameFileCommands::Window : public FileWindow {
  public:
@@ -69,8 +96,9 @@ FrameFileCommands::FrameFileCommands(EditorFrame& frame, std::string command_lin
   commands_ = std::make_unique<FileCommands>(FileCommandParts{
       frame.document(), frame.catalog(), *messages_, *chooser_, *processes_, *window_});
 
-  for (int id : {57600, 57601, 57603, 57665, 40140, 40051, 40052, 40053, 40054}) {
-    frame.SetCommandHandler(id, [this, id] { RunMenuCommand(id); });
+  // The items among them; SetCommandHandler passes over the ids without one.
+  for (const FileCommand& command : kFileCommands) {
+    frame.SetCommandHandler(command.id, [this, id = command.id] { RunMenuCommand(id); });
   }
   frame.setAcceptDrops(true);
   frame.installEventFilter(this);
@@ -84,37 +112,12 @@ FrameFileCommands::~FrameFileCommands() {
 }
 
 bool FrameFileCommands::RunMenuCommand(int id) {
-  FileCommands& c = *commands_;
-  switch (id) {
-    case 57600:
-      c.New();
-      break;
-    case 57601:
-      c.OpenWithChooser();
-      break;
-    case 40117:
-      c.OpenWithStandardDialog();
-      break;
-    case 40051:
-    case 40052:
-    case 40053:
-    case 40054:
-      c.OpenRecent(id - 40051);
-      break;
-    case 57603:
-      c.Save(SaveDialog::kFileSelect);
-      break;
-    case 40118:
-      c.Save(SaveDialog::kStandard);
-      break;
-    case 57665:
-    case 40140:
-      frame_.close();
-      break;
-    default:
-      return false;
+  for (const FileCommand& command : kFileCommands) {
+    if (command.id != id) continue;
+    command.run(*commands_, frame_);
+    return true;
   }
-  return true;
+  return false;
 }
 
 void FrameFileCommands::SetShortTexts(ShortTextDocumentHooks* short_texts) {

@@ -36,7 +36,8 @@ class FrameFileCommands : public QObject {
   FileCommands& commands() { return *commands_; }
   FileWindow& window();
   // The file commands by menu id, for keys that run menu commands (F1 is
-  // 57603); false for an id that is not a file command.
+  // kMenuFileSave) and the two without a menu item; false for an id that is
+  // not a file command.
   bool RunMenuCommand(int id);
   // The window's short texts, which follow the document; may be null.
   void SetShortTexts(ShortTextDocumentHooks* short_texts);

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 
 #include "rovo/core/keys/virtual_keys.h"
+#include "rovo/core/screen/menu_ids.h"
 
 namespace rovo::ui {
 
@@ -97,12 +98,12 @@ void ShortTextWindow::BuildMenu(ShortTextWindowKind kind) {
     connect(action, &QAction::triggered, this, [this, id] { RunMenuCommand(id); });
   };
   const bool registering = kind == ShortTextWindowKind::kRegister;
-  if (registering) add(40133, "新規作成(&N)\tCtrl+N");
-  add(40056, "開く(&O)...\tCtrl+O");
-  if (registering) add(57603, "上書き保存(&S)");
-  add(40134, "名前を付けて保存(&A)...\tF1");
+  if (registering) add(screen::kMenuShortTextNew, "新規作成(&N)\tCtrl+N");
+  add(screen::kMenuFileLoadShortTexts, "開く(&O)...\tCtrl+O");
+  if (registering) add(screen::kMenuFileSave, "上書き保存(&S)");
+  add(screen::kMenuShortTextSaveAs, "名前を付けて保存(&A)...\tF1");
   file->addSeparator();
-  add(40132, "閉じる(&C)");
+  add(screen::kMenuShortTextClose, "閉じる(&C)");
 }
 
 void ShortTextWindow::ShowActive() {
@@ -195,7 +196,7 @@ bool ShortTextWindow::IsForeground() const {
 }
 
 void ShortTextWindow::RunMenuCommand(int menu_id) {
-  if (menu_id == 40132) {
+  if (menu_id == screen::kMenuShortTextClose) {
     hide();
     return;
   }

@@ -2,6 +2,7 @@
 
 #include "platform/process_paths.h"
 #include "rovo/core/commands/buffer_commands.h"
+#include "rovo/core/screen/menu_ids.h"
 #include "rovo/core/services/buffer_files.h"
 #include "rovo/ui/editor/editor_frame.h"
 #include "rovo/ui/editor/frame_commands.h"
@@ -27,9 +28,10 @@ ShortTextWindows::ShortTextWindows(EditorFrame& frame)
   register_ = make(ShortTextWindowKind::kRegister);
   recall_ = make(ShortTextWindowKind::kRecall);
 
-  frame.SetCommandHandler(40038, [this] { register_->ShowActive(); });
-  frame.SetCommandHandler(40039, [this] { recall_->ShowActive(); });
-  frame.SetCommandHandler(40056, [this] { RunMenuCommand(40056, nullptr); });
+  frame.SetCommandHandler(screen::kMenuToolRegisterShortText, [this] { register_->ShowActive(); });
+  frame.SetCommandHandler(screen::kMenuToolRecallShortText, [this] { recall_->ShowActive(); });
+  frame.SetCommandHandler(screen::kMenuFileLoadShortTexts,
+                          [this] { RunMenuCommand(screen::kMenuFileLoadShortTexts, nullptr); });
   frame.commands().SetShortTextLookup(
       [this](const std::string& key) { return RecallByKey(store_, frame_.options(), key); });
 }
@@ -42,16 +44,16 @@ ShortTextWindows::~ShortTextWindows() {
 void ShortTextWindows::RunMenuCommand(int menu_id, ShortTextWindow* from) {
   messages_.SetParent(from ? static_cast<QWidget*>(from) : &frame_);
   switch (menu_id) {
-    case 40133:
+    case screen::kMenuShortTextNew:
       if (files_->New()) RefreshVisible(true);
       break;
-    case 40056:
+    case screen::kMenuFileLoadShortTexts:
       if (files_->Open()) RefreshVisible(false);
       break;
-    case 40134:
+    case screen::kMenuShortTextSaveAs:
       files_->SaveAs();
       break;
-    case 57603:
+    case screen::kMenuFileSave:
       files_->Save();
       break;
     default:

@@ -26,11 +26,10 @@ constexpr int kTickMs = 50;
 constexpr int kWordLeftCommand = 51;
 constexpr int kWordRightCommand = 52;
 
-constexpr int kPositionReportsItem = 40092;
-constexpr int kFirstSpeedItem = 40095;  // ..40103: speeds 1..9
-constexpr int kFirstCaretReadingItem = 40105;
-// The caret reading setting of each of 40105 "点読み", 40106 "かな点読み",
-// 40107 "かな読み".
+// The caret reading setting of each of kMenuSpeechDots, kMenuSpeechKanaDots
+// and kMenuSpeechKana.
+constexpr int kCaretReadingItems[] = {screen::kMenuSpeechDots, screen::kMenuSpeechKanaDots,
+                                      screen::kMenuSpeechKana};
 constexpr speech::CaretReading kCaretReadingOfItem[] = {
     speech::CaretReading::kDots, speech::CaretReading::kKanaThenDots, speech::CaretReading::kKana};
 
@@ -132,32 +131,32 @@ void FrameSpeech::ServeMenu() {
       KeepTicking();
     });
   };
-  serve(40089, [&r] { r.ReadWord(); });
-  serve(40090, [this] { ReadWordAfter(WordRight); });
-  serve(40091, [this] { ReadWordAfter(WordLeft); });
-  serve(40079, [this, &r] {
+  serve(screen::kMenuSpeechWord, [&r] { r.ReadWord(); });
+  serve(screen::kMenuSpeechNextWord, [this] { ReadWordAfter(WordRight); });
+  serve(screen::kMenuSpeechPreviousWord, [this] { ReadWordAfter(WordLeft); });
+  serve(screen::kMenuSpeechCharacter, [this, &r] {
     r.ReadCaretCell(static_cast<speech::CaretReading>(frame_.options().CaretReading()));
   });
-  serve(40082, [&r] { r.ReadLine(); });
-  serve(40080, [&r] { r.ReadLineToCaret(); });
-  serve(40081, [&r] { r.ReadLineFromCaret(); });
-  serve(40083, [this] { StartReading(ReadingMode::kFromFileStart); });
-  serve(40085, [this] { StartReading(ReadingMode::kToEnd); });
-  serve(40084, [this] { StartReading(ReadingMode::kAllData); });
-  serve(40087, [this] { StartReading(ReadingMode::kScreen); });
+  serve(screen::kMenuSpeechLine, [&r] { r.ReadLine(); });
+  serve(screen::kMenuSpeechFromLineStart, [&r] { r.ReadLineToCaret(); });
+  serve(screen::kMenuSpeechToLineEnd, [&r] { r.ReadLineFromCaret(); });
+  serve(screen::kMenuSpeechFromFileStart, [this] { StartReading(ReadingMode::kFromFileStart); });
+  serve(screen::kMenuSpeechToEnd, [this] { StartReading(ReadingMode::kToEnd); });
+  serve(screen::kMenuSpeechAll, [this] { StartReading(ReadingMode::kAllData); });
+  serve(screen::kMenuSpeechScreen, [this] { StartReading(ReadingMode::kScreen); });
 
-  frame_.MenuAction(kPositionReportsItem)->setCheckable(true);
-  serve(kPositionReportsItem, [this] {
+  frame_.MenuAction(screen::kMenuSpeechPositionReports)->setCheckable(true);
+  serve(screen::kMenuSpeechPositionReports, [this] {
     frame_.options().SetPositionReports(frame_.options().PositionReports() == 1 ? 0 : 1);
     UpdateChecks();
   });
   for (int speed = 1; speed <= 9; ++speed) {
-    frame_.MenuAction(kFirstSpeedItem + speed - 1)->setCheckable(true);
-    serve(kFirstSpeedItem + speed - 1, [this, speed] { SetSpeed(speed); });
+    frame_.MenuAction(screen::kMenuSpeechFirstSpeed + speed - 1)->setCheckable(true);
+    serve(screen::kMenuSpeechFirstSpeed + speed - 1, [this, speed] { SetSpeed(speed); });
   }
   for (int i = 0; i < 3; ++i) {
-    frame_.MenuAction(kFirstCaretReadingItem + i)->setCheckable(true);
-    serve(kFirstCaretReadingItem + i,
+    frame_.MenuAction(kCaretReadingItems[i])->setCheckable(true);
+    serve(kCaretReadingItems[i],
           [this, i] { SetCaretReading(static_cast<int>(kCaretReadingOfItem[i])); });
   }
   UpdateChecks();
@@ -165,12 +164,13 @@ void FrameSpeech::ServeMenu() {
 
 void FrameSpeech::UpdateChecks() {
   OptionStore& options = frame_.options();
-  frame_.MenuAction(kPositionReportsItem)->setChecked(options.PositionReports() == 1);
+  frame_.MenuAction(screen::kMenuSpeechPositionReports)->setChecked(options.PositionReports() == 1);
   for (int speed = 1; speed <= 9; ++speed) {
-    frame_.MenuAction(kFirstSpeedItem + speed - 1)->setChecked(options.TalkerSpeed() == speed);
+    frame_.MenuAction(screen::kMenuSpeechFirstSpeed + speed - 1)
+        ->setChecked(options.TalkerSpeed() == speed);
   }
   for (int i = 0; i < 3; ++i) {
-    frame_.MenuAction(kFirstCaretReadingItem + i)
+    frame_.MenuAction(kCaretReadingItems[i])
         ->setChecked(options.CaretReading() == static_cast<int>(kCaretReadingOfItem[i]));
   }
 }

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "rovo/core/commands/command_table.h"
+#include "rovo/core/screen/menu_ids.h"
 #include "rovo/ui/book/book_commands.h"
 #include "rovo/ui/companions/companion_menus.h"
 #include "rovo/ui/companions/input_support_ui.h"
@@ -48,10 +49,22 @@ QApplication& App() {
 // Menu commands whose handlers start another program (new window, help
 // viewer, dictionary tool, speaker): the keys must reach them, the test
 // does not start the program.
-constexpr int kPrintItem = 57607;
-
-const std::set<int> kOutsideMenus = {57600, 40057, 40067, 40078, 40125, 40089, 40090, 40091,
-                                     40079, 40080, 40081, 40082, 40083, 40084, 40085, 40087};
+const std::set<int> kOutsideMenus = {screen::kMenuFileNew,
+                                     screen::kMenuHelpContents,
+                                     screen::kMenuToolDictionaryWord,
+                                     screen::kMenuToolDictionaryInput,
+                                     screen::kMenuToolSearchFiles,
+                                     screen::kMenuSpeechWord,
+                                     screen::kMenuSpeechNextWord,
+                                     screen::kMenuSpeechPreviousWord,
+                                     screen::kMenuSpeechCharacter,
+                                     screen::kMenuSpeechFromLineStart,
+                                     screen::kMenuSpeechToLineEnd,
+                                     screen::kMenuSpeechLine,
+                                     screen::kMenuSpeechFromFileStart,
+                                     screen::kMenuSpeechAll,
+                                     screen::kMenuSpeechToEnd,
+                                     screen::kMenuSpeechScreen};
 
 // The window as main.cpp assembles it.
 struct Editor {
@@ -249,8 +262,14 @@ Editor* CommandNumbers::editor_ = nullptr;
 // Kana display, every switch off, romaji input inserting, no follow mode.
 Switches CommandNumbers::baseline_{1, 0, 0, 0, 0, 0, 0, 2, 1, 0};
 
+// Part 3.4's dispatched numbers, which the command table must give rows.
 bool IsDispatchedNumber(int n) {
   return (n >= 1 && n <= 149) || (n >= 151 && n <= 164) || n == 180 || n == 200;
+}
+
+TEST(CommandTable, HasARowForEachDispatchedNumberAndNoOther) {
+  for (int n = 0; n <= 256; ++n)
+    EXPECT_EQ(commands::FindCommand(n) != nullptr, IsDispatchedNumber(n)) << n;
 }
 
 // The editor window itself, audited as its dialogs are.
@@ -260,21 +279,17 @@ TEST_F(CommandNumbers, TheEditorWindowIsNamedAndReachedAsAWhole) {
 }
 
 TEST_F(CommandNumbers, NotAvailableNumbersShowOnlyTheirNotice) {
-  int notices = 0;
-  for (int n = 1; n <= 200; ++n) {
-    const std::optional<std::string> caption = commands::NotAvailableDescription(n);
-    if (!caption) continue;
-    SCOPED_TRACE(n);
-    ++notices;
+  for (const commands::CommandRow& row : commands::CommandRows()) {
+    if (!row.notice) continue;
+    SCOPED_TRACE(row.number);
     Reset();
     const State before = Now();
-    EXPECT_EQ(Run({n}), std::vector<std::string>{*caption + " / " + commands::kNotAvailableLine1 +
-                                                 " / " + commands::kNotAvailableLine2});
+    EXPECT_EQ(Run({row.number}), std::vector<std::string>{std::string(row.notice) + " / " +
+                                                          commands::kNotAvailableLine1 + " / " +
+                                                          commands::kNotAvailableLine2});
     EXPECT_TRUE(Now() == before);
     EXPECT_TRUE(editor_->menus.empty());
-    EXPECT_TRUE(IsDispatchedNumber(n));
   }
-  EXPECT_EQ(notices, 56);
 }
 
 TEST_F(CommandNumbers, UndispatchedAndEmptyNumbersDoNothing) {
@@ -296,21 +311,12 @@ TEST_F(CommandNumbers, UndispatchedAndEmptyNumbersDoNothing) {
 // Each number whose command is a menu command reaches that item's handler:
 // the file commands by the file subsystem, the rest through the item itself.
 TEST_F(CommandNumbers, MenuCommandNumbersReachTheirItem) {
-  struct Case {
-    int number;
-    int menu_id;
-  };
-  const Case cases[] = {
-      {1, 57603},   {6, 40072},   {11, 40057},  {16, 40119},  {18, 40038},  {19, 40039},
-      {21, 40055},  {22, 40058},  {27, 40025},  {28, 57634},  {29, 57607},  {31, 57601},
-      {46, 40046},  {78, 40121},  {88, 40070},  {89, 40071},  {90, 40111},  {91, 40112},
-      {92, 40113},  {93, 40114},  {95, 40078},  {96, 40067},  {102, 40125}, {141, 40022},
-      {148, 57600}, {149, 57637}, {151, 40089}, {152, 40090}, {153, 40091}, {154, 40079},
-      {155, 40082}, {156, 40080}, {157, 40081}, {158, 40083}, {159, 40085}, {160, 40084},
-      {161, 40087},
-  };
-  const std::set<int> file_items = {57603, 57601, 57600};
-  for (const Case& c : cases) {
+  const std::set<int> file_items = {screen::kMenuFileSave, screen::kMenuFileOpen,
+                                    screen::kMenuFileNew};
+  for (const commands::CommandRow& c : commands::CommandRows()) {
+    // The rows that run a menu command of another subsystem; the input
+    // support list (200) is taken before the table, as its own test shows.
+    if (c.notice || c.run || c.number == 200) continue;
     SCOPED_TRACE(c.number);
     Reset();
     frame().RefreshMenus();
@@ -323,7 +329,7 @@ TEST_F(CommandNumbers, MenuCommandNumbersReachTheirItem) {
     Run({c.number});
     QObject::disconnect(connection);
     EXPECT_EQ(editor_->menus, std::vector<int>{c.menu_id});
-    if (c.menu_id == kPrintItem) {
+    if (c.menu_id == screen::kMenuFilePrint) {
       // Greyed here, where no printing program stands beside the test.
       EXPECT_FALSE(action->isEnabled());
     } else if (kOutsideMenus.count(c.menu_id) || file_items.count(c.menu_id)) {

@@ -50,7 +50,10 @@ TEST(MenusServed, EveryItemOfEveryMenuHasAHandler) {
   // Items with no command behind them, greyed: the four other display
   // formats only carry the setting's check mark; reading a page range and
   // the speech device switch are not offered.
-  const std::set<int> marks_only = {40000, 40001, 40014, 40013, 40088, 40093};
+  const std::set<int> marks_only = {
+      screen::kMenuEditEnglishDisplay, screen::kMenuEditEnglishRDisplay,
+      screen::kMenuEditNabccDisplay,   screen::kMenuEditHalfWidthKanaDisplay,
+      screen::kMenuSpeechPageRange,    screen::kMenuSpeechDevice};
   std::string unserved;
   for (const screen::Menu& menu : screen::MainMenu()) {
     for (const screen::MenuItem& item : menu.items) {

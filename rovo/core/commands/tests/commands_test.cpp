@@ -2,11 +2,15 @@
 // caret, settings and requests to the window out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "rovo/core/commands/command_table.h"
 #include "rovo/core/commands/function_key_label.h"
 #include "rovo/core/commands/run_command.h"
 #include "rovo/core/commands/tests/fake_target.h"
 #include "rovo/core/editing/tests/document_fixture.h"
+#include "rovo/core/screen/entry_modes.h"
+#include "rovo/core/screen/menu_ids.h"
 #include "rovo/core/services/delete_buffer.h"
 #include "rovo/core/services/undo_buffer.h"
 
@@ -52,9 +56,54 @@ TEST(NotAvailable, ShowsTheDescriptionAndChangesNothing) {
   ASSERT_EQ(e.target.notices, std::vector<std::string>{"No.012:NABCC表示と､ｶﾅ表示の画面切替"});
   EXPECT_EQ(e.Lines(), (Lines{"", "AB"}));
   EXPECT_TRUE(e.target.calls.empty());
-  int notices = 0;
-  for (int n = 1; n <= 200; ++n) notices += NotAvailableDescription(n).has_value();
-  EXPECT_EQ(notices, 56);
+}
+
+TEST(NotAvailable, EachNoticeRowShowsItsCaptionAndNothingElse) {
+  for (const CommandRow& row : CommandRows()) {
+    if (!row.notice) continue;
+    Editor e;
+    e.Set({32, 22, true, 20}, {"", "AB"}, {1, 1});
+    e.target.entry_mode = screen::kSearchString;  // notices come even then
+    RunCommand(row.number, e.ctx);
+    EXPECT_EQ(e.target.notices, std::vector<std::string>{row.notice}) << row.number;
+    EXPECT_EQ(NotAvailableDescription(row.number), std::string(row.notice));
+    EXPECT_TRUE(e.target.calls.empty()) << row.number;
+    EXPECT_TRUE(e.target.menus.empty()) << row.number;
+  }
+}
+
+// Rows that run another subsystem's menu command reach the window with that
+// id outside string entry; those blocked during entry do nothing in any
+// entry mode.
+TEST(MenuCommandRows, RunTheirMenuCommandUnlessEntryBlocksThem) {
+  for (const CommandRow& row : CommandRows()) {
+    if (row.notice || row.run) continue;
+    for (int mode : {screen::kNoEntry, screen::kSearchString, screen::kReplacingAll}) {
+      Editor e;
+      e.target.entry_mode = mode;
+      RunCommand(row.number, e.ctx);
+      const bool blocked = (row.flags & kBlockedDuringEntry) && mode != screen::kNoEntry;
+      EXPECT_EQ(e.target.menus, blocked ? std::vector<int>{} : std::vector<int>{row.menu_id})
+          << row.number << " in mode " << mode;
+    }
+  }
+}
+
+// The caret, delete and Enter keys go to the band's string while one is
+// typed (modes 1..4), not while replacing.
+TEST(EntryKeyRows, GoToTheStringBeingTyped) {
+  for (const CommandRow& row : CommandRows()) {
+    if (!(row.flags & kEntryKey)) continue;
+    for (int mode : {screen::kChoosingCopyString, screen::kReplacement, screen::kReplacingAll}) {
+      Editor e;
+      e.Set({32, 22, false, 20}, {"AB", "CD"}, {1, 0});
+      e.target.entry_mode = mode;
+      RunCommand(row.number, e.ctx);
+      const bool entry = std::find(e.target.calls.begin(), e.target.calls.end(),
+                                   "entry " + std::to_string(row.number)) != e.target.calls.end();
+      EXPECT_EQ(entry, screen::IsStringEntry(mode)) << row.number << " in mode " << mode;
+    }
+  }
 }
 
 TEST(NotAvailable, NumbersWithoutACommandDoNothingAtAll) {
@@ -116,14 +165,15 @@ TEST(SettingCommands, DisplayAndLayout) {
 TEST(StringEntry, SearchAndReplaceWaitAndCaretKeysGoToTheBand) {
   Editor e;
   e.Set({32, 22, false, 20}, {"AB", "CD"}, {0, 0});
-  e.target.entry_mode = 2;
+  e.target.entry_mode = screen::kSearchString;
   e.Run({16, 88, 89, 48, 67});
   EXPECT_TRUE(e.target.menus.empty());
   EXPECT_EQ(e.target.calls, (std::vector<std::string>{"entry 48", "entry 67"}));
   EXPECT_EQ(e.Where(), (Caret{0, 0, 0}));
-  e.target.entry_mode = 0;
+  e.target.entry_mode = screen::kNoEntry;
   e.Run({16, 88, 1});
-  EXPECT_EQ(e.target.menus, (std::vector<int>{40119, 40070, 57603}));
+  EXPECT_EQ(e.target.menus, (std::vector<int>{screen::kMenuSearchReplace,
+                                              screen::kMenuSearchBackward, screen::kMenuFileSave}));
 }
 
 struct MoveCase {

@@ -9,6 +9,7 @@
 
 #include "rovo/core/commands/settings_commands.h"
 #include "rovo/core/commands/tests/fake_target.h"
+#include "rovo/core/screen/menu_ids.h"
 #include "tests/support/sandbox.h"
 
 namespace rovo::commands::testing {
@@ -79,12 +80,14 @@ TEST_F(SettingsDialogCommandTest, TheDialogShowsAndChangesThisWindowsBook) {
 }
 
 TEST(SettingsMenu, ItemsShowTheirPages) {
-  const int pages[] = {SettingsPageOfMenu(40009), SettingsPageOfMenu(40044),
-                       SettingsPageOfMenu(40045), SettingsPageOfMenu(40046),
-                       SettingsPageOfMenu(40049)};
+  const int pages[] = {SettingsPageOfMenu(screen::kMenuSettingsKeys),
+                       SettingsPageOfMenu(screen::kMenuSettingsDisplay1),
+                       SettingsPageOfMenu(screen::kMenuSettingsDisplay2),
+                       SettingsPageOfMenu(screen::kMenuSettingsLayout),
+                       SettingsPageOfMenu(screen::kMenuSettingsProfile)};
   EXPECT_EQ(std::vector<int>(std::begin(pages), std::end(pages)),
             (std::vector<int>{0, 1, 2, 3, 4}));
-  EXPECT_EQ(SettingsPageOfMenu(40022), -1);
+  EXPECT_EQ(SettingsPageOfMenu(screen::kMenuFileExportKana), -1);
 }
 
 TEST_F(SettingsDialogCommandTest, CancelChangesNothingNotEvenTheFollowLevel) {

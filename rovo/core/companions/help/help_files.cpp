@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "rovo/core/screen/menu_ids.h"
 #include "rovo/core/settings/program_paths.h"
 
 namespace rovo::help {
@@ -28,9 +29,9 @@ std::span<const HelpFile> HelpFiles() {
 
 const char* HelpFileOfMenu(int menu_id) {
   switch (menu_id) {
-    case 40057:
+    case screen::kMenuHelpContents:
       return kContents;
-    case 40116:
+    case screen::kMenuHelpSymbolList:
       return kSymbolList;
     default:
       return nullptr;

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "rovo/core/commands/buffer_commands.h"
+#include "rovo/core/input/input_methods.h"
 
 namespace rovo::input_support {
 namespace {
@@ -15,7 +16,7 @@ constexpr int kFilteringCommands[] = {65, 66, 69, 70, 71, 49, 50};
 }  // namespace
 
 bool OffersList(int input_method) {
-  return input_method == 1 || input_method == 2;
+  return IsKeyboardMethod(input_method);
 }
 
 void ShowList(PhraseList& list, BrailleDocument& document, int x, int y) {

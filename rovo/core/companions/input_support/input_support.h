@@ -1,4 +1,4 @@
-// The editor's side of the input-support list: when 40157 shows it, which
+// The editor's side of the input-support list: when its menu item shows it, which
 // keys filter it anew or hide it, and Enter inserting the chosen phrase as
 // typed cells. The list itself is the input-support library, reached through
 // PhraseList.
@@ -11,8 +11,6 @@
 
 namespace rovo::input_support {
 
-inline constexpr int kShowListMenu = 40157;
-inline constexpr int kPhraseWindowMenu = 40156;
 inline constexpr int kShowListCommand = 200;  // Ctrl+Space
 inline constexpr int kEnterCommand = 67;
 
@@ -30,7 +28,7 @@ class PhraseList {
 // The keyboard input methods offer the list; the six-key ones do not.
 bool OffersList(int input_method);
 
-// 40157: shows the list at the screen point for the word before the caret.
+// kMenuToolInputSupport: shows the list at the screen point for the word before the caret.
 void ShowList(PhraseList& list, BrailleDocument& document, int x, int y);
 
 // After the keys ran a command (0: a typed character) while the list shows:

@@ -5,6 +5,7 @@
 #include "rovo/core/editing/tests/document_fixture.h"
 #include "rovo/core/input/input_method_commands.h"
 #include "rovo/core/input/typing_keys.h"
+#include "rovo/core/screen/menu_ids.h"
 
 namespace rovo::testing {
 namespace {
@@ -48,12 +49,15 @@ TEST(Switching, FollowLevelCyclesAndMenuSetsMethods) {
   EXPECT_EQ(f.document.FollowLevel(), 3);
   CycleFollowLevel(f.document);
   EXPECT_EQ(f.document.FollowLevel(), 0);
-  const int menu[][2] = {{40017, 2}, {40018, 1}, {40019, 3}, {40020, 0}};
+  const int menu[][2] = {{screen::kMenuEditRomaji, 2},
+                         {screen::kMenuEditAlphanumericKana, 1},
+                         {screen::kMenuEditSixDotKana, 3},
+                         {screen::kMenuEditSixDotRomaji, 0}};
   for (auto [id, method] : menu) {
     EXPECT_TRUE(SelectInputMethodByMenu(f.document, id));
     EXPECT_EQ(f.document.InputMethod(), method) << id;
   }
-  EXPECT_FALSE(SelectInputMethodByMenu(f.document, 40021));
+  EXPECT_FALSE(SelectInputMethodByMenu(f.document, screen::kMenuHelpAbout));
   EXPECT_EQ(InputMethodStatusText(2), u"ローマ字　");
 }
 

@@ -52,7 +52,7 @@ TEST(SearchEntry, StartsFromTheOldestEntryAndEnterStoresTheString) {
   Editor e({"X", "YAB"}, {0, 0, 0});
   e.Buffer().AddCopyString("CD");
   e.search.EnterSearchString();
-  EXPECT_EQ(e.target.entry_mode, kSearchString);
+  EXPECT_EQ(e.target.entry_mode, screen::kSearchString);
   EXPECT_EQ(e.document.CurrentCopyString(), "");
   EXPECT_EQ(e.Buffer().Index(), 0);
   e.Type("AB");
@@ -84,7 +84,7 @@ TEST(SearchEntry, ChoosingACopyStringStepsAroundAndInsertsTheBuffersEntry) {
   e.Buffer().AddCopyString("CD");
   e.Buffer().SetIndex(1);
   e.search.ChooseCopyString();
-  EXPECT_EQ(e.target.entry_mode, kChoosingCopyString);
+  EXPECT_EQ(e.target.entry_mode, screen::kChoosingCopyString);
   EXPECT_EQ(e.document.CurrentCopyString(), "AB");
   EXPECT_EQ(e.Buffer().Index(), 1);
   const std::pair<int, std::string> steps[] = {{47, ""}, {47, "CD"}, {48, ""}, {48, "AB"}};
@@ -106,10 +106,10 @@ TEST(SearchEntry, ChoosingACopyStringStepsAroundAndInsertsTheBuffersEntry) {
 TEST(Replace, AllAtOnceFromTheStartOfTheBookThenBackToWhereItBegan) {
   Editor e({"AB", "XAB"}, {1, 1, 0});
   e.search.Replace();
-  EXPECT_EQ(e.target.entry_mode, kStringToReplace);
+  EXPECT_EQ(e.target.entry_mode, screen::kStringToReplace);
   e.Type("A");
   e.Enter();
-  EXPECT_EQ(e.target.entry_mode, kReplacement);
+  EXPECT_EQ(e.target.entry_mode, screen::kReplacement);
   EXPECT_EQ(e.document.CurrentCopyString(), "");
   e.Type("C");
   e.target.messages.answers = {MessageAnswer::kYes};
@@ -172,10 +172,10 @@ TEST(Replace, EmptyStringRestartAndTypingBlockTheDialogue) {
   e.Enter();
   e.Type("B");
   e.search.RestartReplace();
-  EXPECT_EQ(e.target.entry_mode, kStringToReplace);
+  EXPECT_EQ(e.target.entry_mode, screen::kStringToReplace);
   EXPECT_EQ(e.document.CurrentCopyString(), "");
 
-  e.target.entry_mode = kSearchString;
+  e.target.entry_mode = screen::kSearchString;
   e.target.calls.clear();
   e.search.Replace();
   e.search.TitleForwardCommand();

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "rovo/core/keys/virtual_keys.h"
+#include "rovo/core/screen/menu_ids.h"
 #include "rovo/core/screen/row_drawing.h"
 #include "tests/support/sandbox.h"
 #include "tests/support/scripted_messages.h"
@@ -354,7 +355,9 @@ TEST(ShortTextWindow, FileKeysRunTheFileCommands) {
   reg.view->KeyDown('O', false, true);
   reg.view->KeyDown('N', false, true);
   reg.view->KeyDown(kVkF1, false, false);
-  EXPECT_EQ(reg.host.menu, (std::vector<int>{40056, 40133, 40134}));
+  EXPECT_EQ(reg.host.menu,
+            (std::vector<int>{screen::kMenuFileLoadShortTexts, screen::kMenuShortTextNew,
+                              screen::kMenuShortTextSaveAs}));
   Window rec(ShortTextWindowKind::kRecall);
   rec.view->KeyDown('N', false, true);
   EXPECT_TRUE(rec.host.menu.empty());

@@ -22,6 +22,7 @@
 #include "rovo/core/export/tests/export_fixture.h"
 #include "rovo/core/files/cmdfile.h"
 #include "rovo/core/files/tests/cmdfile_fixture.h"
+#include "rovo/core/screen/menu_ids.h"
 #include "rovo/ui/dialogs/catalog_dialogs.h"
 #include "rovo/ui/dialogs/page_file_dialog.h"
 #include "rovo/ui/editor/editor_frame.h"
@@ -157,7 +158,7 @@ class BookCommandsTest : public ::testing::Test {
 TEST_F(BookCommandsTest, PagesWrittenOutAndInsertedBackThroughTheMenus) {
   chooser.choices.push_back(Files{sandbox.File("moved")});
   answers.Then(Range("2", "3"));
-  Menu(40055);
+  Menu(screen::kMenuFileWriteOut);
   std::string moved = ReadFile(sandbox.File("moved.vka"));
   std::string expected = BuildVkaHeader(std::string(504, ' '), 2, {8, 3});
   for (const std::string& line : Pages(2, 3)) expected += line + "\r\n";
@@ -168,7 +169,7 @@ TEST_F(BookCommandsTest, PagesWrittenOutAndInsertedBackThroughTheMenus) {
   Show(Pages(5, 6));
   chooser.choices.push_back(Files{sandbox.File("moved.vka")});
   answers.Then(Range("", "", true, "0"));
-  Menu(40058);
+  Menu(screen::kMenuFileInsert);
   std::vector<std::string> lines = Pages(2, 3);
   for (const std::string& line : Pages(5, 6)) lines.push_back(line);
   EXPECT_EQ(Lines(), lines);
@@ -178,7 +179,7 @@ TEST_F(BookCommandsTest, PagesWrittenOutAndInsertedBackThroughTheMenus) {
   // ...and writes them out again, byte for byte the same.
   chooser.choices.push_back(Files{sandbox.File("back.vka")});
   answers.Then(Range("1", "2"));
-  Menu(40055);
+  Menu(screen::kMenuFileWriteOut);
   EXPECT_EQ(ReadFile(sandbox.File("back.vka")), moved);
 }
 
@@ -203,7 +204,7 @@ TEST_F(BookCommandsTest, ARangeThatIsWrongKeepsTheDialogOpen) {
     });
     d->TryAccept();
   });
-  Menu(40055);
+  Menu(screen::kMenuFileWriteOut);
   EXPECT_FALSE(std::filesystem::exists(sandbox.File("part.vka")));
 }
 
@@ -218,7 +219,7 @@ TEST_F(BookCommandsTest, KanaExportFromTheMenu) {
     return true;
   });
   Show({"#A", "A", "B", "#B", "A", "B", "#C", "A", "B", "#D", "*", "3"});
-  Menu(40022);
+  Menu(screen::kMenuFileExportKana);
   EXPECT_EQ(ReadFile(sandbox.File("proof.TXT")), Hex("30312020 82A9 0D0A 30322020 815B 0D0A"));
 }
 
@@ -230,7 +231,7 @@ TEST_F(BookCommandsTest, PageNumbersFromTheMenu) {
     ASSERT_TRUE(box);
     box->button(QMessageBox::Yes)->click();
   });
-  Menu(40065);
+  Menu(screen::kMenuPageNumber);
   EXPECT_EQ(frame.document().page_lines()[2], "  #C    ");
   EXPECT_TRUE(frame.document().marks().modified);
 }
@@ -258,7 +259,7 @@ TEST_F(BookCommandsTest, CatalogOkKeepsTheBlockAndTheFieldsAsTyped) {
     EXPECT_EQ(publisher->text().size(), 25);
     d->accept();
   });
-  Menu(40025);
+  Menu(screen::kMenuFileCatalog);
   std::string after = PackCatalog(catalog);
   EXPECT_EQ(after.substr(10, 50), before.substr(10, 50));
   EXPECT_EQ(after.substr(110, 50), "A  B" + std::string(46, ' '));
@@ -297,7 +298,7 @@ TEST_F(BookCommandsTest, CatalogCancelAfterCopyChangesNothing) {
     EXPECT_EQ(d->field(CatalogRecord::kTitle)->text(), QStringLiteral("OTHER"));
     d->reject();
   });
-  Menu(40025);
+  Menu(screen::kMenuFileCatalog);
   EXPECT_EQ(PackCatalog(frame.catalog()), before);
   EXPECT_FALSE(frame.document().marks().modified);
 }

@@ -17,6 +17,7 @@
 #include "platform/codec.h"
 #include "platform/window_bus/window_bus.h"
 #include "rovo/core/companions/dictionary/dictionary_protocol.h"
+#include "rovo/core/screen/menu_ids.h"
 #include "rovo/core/settings/program_paths.h"
 #include "rovo/ui/companions/about_dialog.h"
 #include "rovo/ui/companions/companion_menus.h"
@@ -36,8 +37,8 @@ class CompanionMenus : public testing::WindowFixture {
 TEST_F(CompanionMenus, HelpItemsAndTheHelpKeyOpenTheirPagesInTheHelpFolder) {
   std::vector<std::string> opened;
   SetHelpOpener([&](const std::string& path) { opened.push_back(path); });
-  frame().MenuAction(40057)->trigger();
-  frame().MenuAction(40116)->trigger();
+  frame().MenuAction(screen::kMenuHelpContents)->trigger();
+  frame().MenuAction(screen::kMenuHelpSymbolList)->trigger();
   frame().commands().RunCommand(11);
   ASSERT_EQ(opened.size(), 3u);
   const std::string folder = HelpFolder();
@@ -56,7 +57,7 @@ TEST_F(CompanionMenus, AboutBoxNamesTheProgramAndVersionWithOkOnly) {
     EXPECT_EQ(box->findChildren<QAbstractButton*>().size(), 1);
     box->accept();
   });
-  frame().MenuAction(40021)->trigger();
+  frame().MenuAction(screen::kMenuHelpAbout)->trigger();
   EXPECT_TRUE(seen.contains(QString::fromUtf8("ろーぼ V1.04"))) << seen.toStdString();
   EXPECT_TRUE(seen.contains(QString::fromUtf8("1.04")));
 }
@@ -85,14 +86,14 @@ TEST_F(CompanionMenus, RealToolStartedForTheWordAtTheCaretShowsItsEntries) {
   setenv("ROVODIC_SHOWN_LOG", log.c_str(), 1);
   options().SetDictionaryFolder(std::filesystem::path(ROVODIC_PROGRAM).parent_path().string());
   ShowLines({"[3F0 [T\"U"});  // こーえん ことば
-  frame().MenuAction(40067)->trigger();
+  frame().MenuAction(screen::kMenuToolDictionaryWord)->trigger();
   // The tool reads its dictionary first; on a busy machine that takes a while.
   EXPECT_TRUE(WaitFor([&] { return ReadLog(log).find("entry\t公園\t") != std::string::npos; }, 60))
       << ReadLog(log);
 
   // Now running: the next word goes through the text file and a request.
   frame().document().SetCaret(5, 0);
-  frame().MenuAction(40067)->trigger();
+  frame().MenuAction(screen::kMenuToolDictionaryWord)->trigger();
   EXPECT_TRUE(WaitFor([&] { return ReadLog(log).find("entry\t言葉\t") != std::string::npos; }, 30))
       << ReadLog(log);
   EXPECT_EQ(platform::SjisToUtf8(ReadLog(dictionary::TextFilePath())), "ことば");

@@ -16,6 +16,7 @@
 
 #include "hintora.h"
 #include "hintora/core/word_file.h"
+#include "rovo/core/screen/menu_ids.h"
 #include "rovo/core/services/delete_buffer.h"
 #include "rovo/core/settings/program_paths.h"
 #include "rovo/ui/companions/input_support_ui.h"
@@ -110,17 +111,17 @@ TEST_F(InputSupportKeys, NothingInTheSixKeyMethodsAndTheMenuItemsGreyed) {
   Play("^Space");
   EXPECT_FALSE(Showing());
   frame().RefreshMenus();
-  EXPECT_FALSE(frame().MenuAction(input_support::kShowListMenu)->isEnabled());
-  EXPECT_FALSE(frame().MenuAction(input_support::kPhraseWindowMenu)->isEnabled());
+  EXPECT_FALSE(frame().MenuAction(screen::kMenuToolInputSupport)->isEnabled());
+  EXPECT_FALSE(frame().MenuAction(screen::kMenuToolInputSupportPhrases)->isEnabled());
   frame().document().SetInputMethod(1);
   frame().RefreshMenus();
-  EXPECT_TRUE(frame().MenuAction(input_support::kShowListMenu)->isEnabled());
-  EXPECT_TRUE(frame().MenuAction(input_support::kPhraseWindowMenu)->isEnabled());
+  EXPECT_TRUE(frame().MenuAction(screen::kMenuToolInputSupport)->isEnabled());
+  EXPECT_TRUE(frame().MenuAction(screen::kMenuToolInputSupportPhrases)->isEnabled());
 }
 
 TEST_F(InputSupportKeys, PhraseWindowEditsAreSavedAndReachTheList) {
   StartOn("KAZ");
-  frame().MenuAction(input_support::kPhraseWindowMenu)->trigger();
+  frame().MenuAction(screen::kMenuToolInputSupportPhrases)->trigger();
   PhraseWindow& window = support_.phrase_window();
   ASSERT_TRUE(window.isVisible());
   EXPECT_EQ(window.windowTitle(), QString::fromUtf8("入力支援語句編集 "));

@@ -20,6 +20,7 @@
 
 #include "rovo/core/commands/command_table.h"
 #include "rovo/core/screen/function_keys.h"
+#include "rovo/core/screen/menu_ids.h"
 #include "rovo/core/settings/program_paths.h"
 #include "rovo/core/window/recent_file_list.h"
 #include "rovo/ui/editor/frame_commands.h"
@@ -110,27 +111,31 @@ TEST_F(FrameMenus, EscapeFromAMenuGivesTheKeysBackToTheBook) {
 
 TEST_F(FrameMenus, ItemsOfServedCommandsAreEnabledAndRunThem) {
   ShowLines({"AB", "CD"});
-  for (int id :
-       {40063, 40059, 40108, 40109, 40110, 40035, 40043, 40042, 40034, 40037, 40065, 40066}) {
-    EXPECT_TRUE(frame().MenuAction(id)->isEnabled()) << id;
+  options().SetPageLineProcessing(1);  // else the page-delete item is greyed
+  frame().RefreshMenus();
+  for (const commands::CommandRow& row : commands::CommandRows()) {
+    if (!row.run || row.menu_id == 0) continue;
+    ASSERT_NE(frame().MenuAction(row.menu_id), nullptr) << row.number;
+    EXPECT_TRUE(frame().MenuAction(row.menu_id)->isEnabled()) << row.menu_id;
   }
-  frame().MenuAction(40063)->trigger();  // one line inserted
+  frame().MenuAction(screen::kMenuEditInsertLine)->trigger();  // one line inserted
   EXPECT_EQ(frame().document().LineCount(), 3u);
 }
 
 TEST_F(FrameMenus, MenuStateRulesGreyItemsWhenAMenuOpens) {
   options().SetPageLineProcessing(0);
   emit Menu(3)->aboutToShow();
-  EXPECT_FALSE(frame().MenuAction(40048)->isEnabled());
+  EXPECT_FALSE(frame().MenuAction(screen::kMenuPageDelete)->isEnabled());
   options().SetPageLineProcessing(1);
   emit Menu(3)->aboutToShow();
-  EXPECT_TRUE(frame().MenuAction(40048)->isEnabled());
+  EXPECT_TRUE(frame().MenuAction(screen::kMenuPageDelete)->isEnabled());
 
   // The print item needs a handler and the printing program beside the editor.
-  frame().SetCommandHandler(57607, [] {});
+  frame().SetCommandHandler(screen::kMenuFilePrint, [] {});
   const std::string printer = ProgramFolder() + "rorerev";
   emit Menu(0)->aboutToShow();
-  EXPECT_EQ(frame().MenuAction(57607)->isEnabled(), std::filesystem::exists(printer));
+  EXPECT_EQ(frame().MenuAction(screen::kMenuFilePrint)->isEnabled(),
+            std::filesystem::exists(printer));
 }
 
 TEST_F(FrameMenus, RecentFilesFollowTheFileMenuUpToTheFirstEmptyEntry) {
@@ -142,13 +147,15 @@ TEST_F(FrameMenus, RecentFilesFollowTheFileMenuUpToTheFirstEmptyEntry) {
   EditorFrame listed(EditorFrame::Setup{true});
   QMenu* file = listed.menuBar()->actions()[0]->menu();
   emit file->aboutToShow();
-  EXPECT_EQ(listed.MenuAction(40051)->text(), QStringLiteral("/books/a.vka"));
-  EXPECT_TRUE(listed.MenuAction(40051)->isVisible());
-  EXPECT_EQ(listed.MenuAction(40052)->text(), QStringLiteral("/books/b && c.vka"));
-  EXPECT_FALSE(listed.MenuAction(40053)->isVisible());
-  EXPECT_FALSE(listed.MenuAction(40054)->isVisible());
+  EXPECT_EQ(listed.MenuAction(screen::kMenuFileFirstRecent)->text(),
+            QStringLiteral("/books/a.vka"));
+  EXPECT_TRUE(listed.MenuAction(screen::kMenuFileFirstRecent)->isVisible());
+  EXPECT_EQ(listed.MenuAction(screen::kMenuFileFirstRecent + 1)->text(),
+            QStringLiteral("/books/b && c.vka"));
+  EXPECT_FALSE(listed.MenuAction(screen::kMenuFileFirstRecent + 2)->isVisible());
+  EXPECT_FALSE(listed.MenuAction(screen::kMenuFileFirstRecent + 3)->isVisible());
   const QList<QAction*> items = file->actions();
-  const qsizetype first = items.indexOf(listed.MenuAction(40051));
+  const qsizetype first = items.indexOf(listed.MenuAction(screen::kMenuFileFirstRecent));
   ASSERT_GT(first, 0);
   EXPECT_TRUE(items[first - 1]->isSeparator());
   EXPECT_TRUE(items[first - 1]->isVisible());

@@ -29,40 +29,41 @@ TEST_F(Frame, MenusInTheirPositions) {
   ASSERT_EQ(menus.size(), 9);
   EXPECT_EQ(menus[screen::kSpeechMenuPosition]->text(), QStringLiteral("音声(&V)"));
   const QList<QAction*> file = menus[0]->menu()->actions();
-  EXPECT_EQ(file.front()->data().toInt(), 57600);
+  EXPECT_EQ(file.front()->data().toInt(), screen::kMenuFileNew);
   const QList<QAction*> window = menus[screen::kWindowMenuPosition]->menu()->actions();
   EXPECT_EQ(window.front()->text(), QStringLiteral("閉じる\tEsc+Q"));
-  EXPECT_EQ(menus[1]->menu()->actions().front()->data().toInt(), 40012);
-  ASSERT_TRUE(frame().MenuAction(57607));
-  EXPECT_EQ(frame().MenuAction(57607)->text(), QStringLiteral("点字印刷...\tCtrl+F9"));
+  EXPECT_EQ(menus[1]->menu()->actions().front()->data().toInt(), screen::kMenuEditBrailleDisplay);
+  ASSERT_TRUE(frame().MenuAction(screen::kMenuFilePrint));
+  EXPECT_EQ(frame().MenuAction(screen::kMenuFilePrint)->text(),
+            QStringLiteral("点字印刷...\tCtrl+F9"));
 }
 
 TEST_F(Frame, ItemsOfLaterCommandsAreDisabledUntilServed) {
-  EXPECT_FALSE(frame().MenuAction(57601)->isEnabled());
-  EXPECT_FALSE(frame().MenuAction(40089)->isEnabled());
-  EXPECT_TRUE(frame().MenuAction(screen::kCommandBrailleDisplay)->isEnabled());
-  EXPECT_TRUE(frame().MenuAction(screen::kCommandColourDialog)->isEnabled());
+  EXPECT_FALSE(frame().MenuAction(screen::kMenuFileOpen)->isEnabled());
+  EXPECT_FALSE(frame().MenuAction(screen::kMenuSpeechWord)->isEnabled());
+  EXPECT_TRUE(frame().MenuAction(screen::kMenuEditBrailleDisplay)->isEnabled());
+  EXPECT_TRUE(frame().MenuAction(screen::kMenuSettingsColours)->isEnabled());
   int runs = 0;
-  frame().SetCommandHandler(57601, [&] { ++runs; });
-  EXPECT_TRUE(frame().MenuAction(57601)->isEnabled());
-  frame().MenuAction(57601)->trigger();
+  frame().SetCommandHandler(screen::kMenuFileOpen, [&] { ++runs; });
+  EXPECT_TRUE(frame().MenuAction(screen::kMenuFileOpen)->isEnabled());
+  frame().MenuAction(screen::kMenuFileOpen)->trigger();
   EXPECT_EQ(runs, 1);
 }
 
 TEST_F(Frame, DisplayCommandsAndCheckMarks) {
   options().SetDisplayFormat(1);
-  frame().MenuAction(screen::kCommandBrailleDisplay)->trigger();
+  frame().MenuAction(screen::kMenuEditBrailleDisplay)->trigger();
   EXPECT_EQ(options().DisplayFormat(), 0);
-  frame().MenuAction(screen::kCommandConcave)->trigger();
+  frame().MenuAction(screen::kMenuEditConcave)->trigger();
   EXPECT_EQ(options().ConcaveDisplay(), 1);
   QMenu* edit = frame().menuBar()->actions()[1]->menu();
   emit edit->aboutToShow();
-  EXPECT_TRUE(frame().MenuAction(screen::kCommandBrailleDisplay)->isChecked());
-  EXPECT_FALSE(frame().MenuAction(screen::kCommandKanaDisplay)->isChecked());
-  EXPECT_TRUE(frame().MenuAction(screen::kCommandConcave)->isChecked());
-  EXPECT_FALSE(frame().MenuAction(screen::kCommandConvex)->isChecked());
-  frame().MenuAction(screen::kCommandKanaDisplay)->trigger();
-  frame().MenuAction(screen::kCommandConvex)->trigger();
+  EXPECT_TRUE(frame().MenuAction(screen::kMenuEditBrailleDisplay)->isChecked());
+  EXPECT_FALSE(frame().MenuAction(screen::kMenuEditKanaDisplay)->isChecked());
+  EXPECT_TRUE(frame().MenuAction(screen::kMenuEditConcave)->isChecked());
+  EXPECT_FALSE(frame().MenuAction(screen::kMenuEditConvex)->isChecked());
+  frame().MenuAction(screen::kMenuEditKanaDisplay)->trigger();
+  frame().MenuAction(screen::kMenuEditConvex)->trigger();
   EXPECT_EQ(options().DisplayFormat(), 1);
   EXPECT_EQ(options().ConcaveDisplay(), 0);
 }
@@ -85,7 +86,7 @@ TEST_F(Frame, ColourDialog) {
       }
     }
   });
-  frame().MenuAction(screen::kCommandColourDialog)->trigger();
+  frame().MenuAction(screen::kMenuSettingsColours)->trigger();
   EXPECT_EQ(options().ColourScheme(), 2);
 }
 

@@ -242,7 +242,7 @@ TEST_F(WindowLifeTest, CloseAllGoesOnAsSoonAsEachEditorHasLeft) {
   MakeBufferFile();
   QElapsedTimer timer;
   timer.start();
-  frame->MenuAction(40135)->trigger();
+  frame->MenuAction(screen::kMenuFileExitAll)->trigger();
   EXPECT_LT(timer.elapsed(), 1500) << "no fixed pause after each request";
   EXPECT_EQ(first.received, std::vector<uint32_t>{kCloseOnRequestMessage});
   EXPECT_EQ(second.received, std::vector<uint32_t>{kCloseOnRequestMessage});
@@ -254,7 +254,7 @@ TEST_F(WindowLifeTest, AnEditorThatStaysIsWaitedForAtMostTwoSeconds) {
   OtherEditor stays(bus, "/stays.vka", false);
   QElapsedTimer timer;
   timer.start();
-  frame->MenuAction(40135)->trigger();
+  frame->MenuAction(screen::kMenuFileExitAll)->trigger();
   EXPECT_GE(timer.elapsed(), 1900);
   EXPECT_LT(timer.elapsed(), 3500);
   EXPECT_EQ(stays.received, std::vector<uint32_t>{kCloseOnRequestMessage});
@@ -267,11 +267,11 @@ TEST_F(WindowLifeTest, TheWindowMenuListsTenWindowsBySlotAndTheDialogAll) {
   }
   QMenu* window_menu = frame->menuBar()->actions()[screen::kWindowMenuPosition]->menu();
   emit window_menu->aboutToShow();
-  QAction* own = frame->MenuAction(screen::kFirstWindowItem);
+  QAction* own = frame->MenuAction(screen::kMenuWindowFirstListed);
   EXPECT_TRUE(own->isVisible());
   EXPECT_TRUE(own->isChecked());
   EXPECT_EQ(own->text().toStdString(), frame->file_path());
-  QAction* tenth = frame->MenuAction(screen::kFirstWindowItem + 9);
+  QAction* tenth = frame->MenuAction(screen::kMenuWindowFirstListed + 9);
   EXPECT_TRUE(tenth->isVisible());
   EXPECT_FALSE(tenth->isChecked());
   EXPECT_EQ(tenth->text(), QStringLiteral("/b9.vka"));
@@ -294,7 +294,7 @@ TEST_F(WindowLifeTest, TheWindowMenuListsTenWindowsBySlotAndTheDialogAll) {
     dialog->list().setCurrentRow(10);
     dialog->close_button().click();
   });
-  frame->MenuAction(40141)->trigger();
+  frame->MenuAction(screen::kMenuWindowList)->trigger();
   ASSERT_EQ(lines.size(), 11);
   EXPECT_EQ(lines[0].toStdString(), "001 " + frame->file_path());
   EXPECT_EQ(lines[10], QStringLiteral("011 /b10.vka"));

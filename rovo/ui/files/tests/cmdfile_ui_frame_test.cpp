@@ -11,6 +11,7 @@
 
 #include "dialog_driver.h"
 #include "platform/safe_file.h"
+#include "rovo/core/screen/menu_ids.h"
 #include "rovo/ui/editor/editor_frame.h"
 #include "rovo/ui/editor/window_life.h"
 #include "tests/support/sandbox.h"
@@ -80,7 +81,7 @@ TEST_F(FrameFileCommandsTest, F1SavesANewDocumentThroughTheDialogUnderTheTypedNa
     pindor::testing::TypeFileName(*dialog, QStringLiteral("typed"));
     pindor::testing::Click(*dialog, "okButton");
   });
-  ASSERT_TRUE(files->RunMenuCommand(57603));
+  ASSERT_TRUE(files->RunMenuCommand(screen::kMenuFileSave));
   std::string bytes;
   platform::FileError error;
   ASSERT_TRUE(platform::ReadWholeFile(sandbox.File("typed.vka"), bytes, error));

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "rovo/core/screen/menu_ids.h"
 #include "rovo/ui/editor/frame_commands.h"
 #include "rovo/ui/editor/tests/window_fixture.h"
 #include "rovo/ui/settings/settings_menu.h"
@@ -33,7 +34,9 @@ class SettingsMenuTest : public WindowFixture {
 };
 
 TEST_F(SettingsMenuTest, EveryItemIsServed) {
-  for (int id : {40009, 40044, 40045, 40046, 40049}) {
+  for (int id :
+       {screen::kMenuSettingsKeys, screen::kMenuSettingsDisplay1, screen::kMenuSettingsDisplay2,
+        screen::kMenuSettingsLayout, screen::kMenuSettingsProfile}) {
     ASSERT_NE(frame().MenuAction(id), nullptr) << id;
     EXPECT_TRUE(frame().MenuAction(id)->isEnabled()) << id;
   }
@@ -49,7 +52,7 @@ TEST_F(SettingsMenuTest, AssignedKeysBecomeTheChordKeysOfTheUserLayout) {
     Alt(d, '4'), Key(d, Qt::Key_P);
     Key(d, Qt::Key_Return);
   });
-  frame().MenuAction(40009)->trigger();
+  frame().MenuAction(screen::kMenuSettingsKeys)->trigger();
   EXPECT_EQ(frame().options().SixDotKeyLayout(), 6);
   Chord({Qt::Key_Q, Qt::Key_P});  // dots 1 4: the cell "C"
   Chord({Qt::Key_Q, Qt::Key_D});  // dot 2 kept its key: dots 1 2, "B"
@@ -61,12 +64,12 @@ TEST_F(SettingsMenuTest, NarrowerLinesCutTheOpenBookAndCancelLeavesIt) {
   ShowLines({std::string(32, 'A'), std::string(32, 'B')});
   frame().document().SetCaret(5, 1);
   WhenModal([](QWidget* d) { Alt(d, 'C'), Type(d, "20"), Key(d, Qt::Key_Escape); });
-  frame().MenuAction(40046)->trigger();
+  frame().MenuAction(screen::kMenuSettingsLayout)->trigger();
   EXPECT_EQ(frame().document().body()[0].size(), 32u);
   EXPECT_EQ(frame().document().CursorColumn(), 5u);
 
   WhenModal([](QWidget* d) { Alt(d, 'C'), Type(d, "20"), Key(d, Qt::Key_Return); });
-  frame().MenuAction(40046)->trigger();
+  frame().MenuAction(screen::kMenuSettingsLayout)->trigger();
   EXPECT_EQ(frame().options().CellsPerLine(), 20);
   EXPECT_EQ(frame().document().body()[0], std::string(20, 'A'));
   EXPECT_EQ(frame().document().body()[1], std::string(20, 'B'));

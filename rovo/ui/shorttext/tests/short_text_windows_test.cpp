@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "rovo/core/keys/virtual_keys.h"
+#include "rovo/core/screen/menu_ids.h"
 #include "rovo/ui/editor/frame_commands.h"
 #include "rovo/ui/editor/tests/window_fixture.h"
 #include "rovo/ui/shorttext/short_text_window.h"
@@ -42,7 +43,7 @@ class ShortTexts : public WindowFixture {
 };
 
 TEST_F(ShortTexts, MenuItemsShowTheWindowsWithTheFileInTheTitle) {
-  QAction* reg = frame().MenuAction(40038);
+  QAction* reg = frame().MenuAction(screen::kMenuToolRegisterShortText);
   ASSERT_TRUE(reg && reg->isEnabled());
   reg->trigger();
   QApplication::processEvents();
@@ -50,10 +51,10 @@ TEST_F(ShortTexts, MenuItemsShowTheWindowsWithTheFileInTheTitle) {
   EXPECT_FALSE(windows_.recall().isVisible());
   const std::string file = sandbox_.root() + "/config/rovo/rovo.qpn";
   EXPECT_EQ(windows_.registration().windowTitle().toStdString(), "短文登録 " + file);
-  frame().MenuAction(40039)->trigger();
+  frame().MenuAction(screen::kMenuToolRecallShortText)->trigger();
   EXPECT_TRUE(windows_.recall().isVisible());
   EXPECT_EQ(windows_.recall().windowTitle().toStdString(), "短文呼出 " + file);
-  windows_.recall().RunMenuCommand(40132);
+  windows_.recall().RunMenuCommand(screen::kMenuShortTextClose);
   EXPECT_FALSE(windows_.recall().isVisible());
 
   // The list as drawn: one screenshot for a person to look at.

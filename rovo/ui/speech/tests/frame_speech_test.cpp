@@ -201,17 +201,17 @@ TEST_F(FrameSpeechTest, ClosingDuringAReadingStopsItAndStillAsksAboutSaving) {
 }
 
 TEST_F(FrameSpeechTest, SpeedAndCaretReadingAreCheckedSettingsAndTheSpeedReachesTheTalker) {
-  frame->MenuAction(40103)->trigger();  // speed 9
+  frame->MenuAction(screen::kMenuSpeechFirstSpeed + 8)->trigger();  // speed 9
   EXPECT_EQ(frame->options().TalkerSpeed(), 9);
-  EXPECT_TRUE(frame->MenuAction(40103)->isChecked());
-  EXPECT_FALSE(frame->MenuAction(40099)->isChecked());
-  frame->MenuAction(40105)->trigger();  // dot numbers
+  EXPECT_TRUE(frame->MenuAction(screen::kMenuSpeechFirstSpeed + 8)->isChecked());
+  EXPECT_FALSE(frame->MenuAction(screen::kMenuSpeechFirstSpeed + 4)->isChecked());
+  frame->MenuAction(screen::kMenuSpeechDots)->trigger();  // dot numbers
   Key(Qt::Key_1, Qt::ControlModifier);
   ASSERT_TRUE(WaitFor([&] { return talker->texts.size() == 1; }));
   EXPECT_EQ(talker->texts[0], "１４の点");  // the caret's cell "C"
   EXPECT_EQ(talker->speeds, std::vector<int>{9});
-  EXPECT_TRUE(frame->MenuAction(40105)->isChecked());
-  EXPECT_FALSE(frame->MenuAction(40107)->isChecked());
+  EXPECT_TRUE(frame->MenuAction(screen::kMenuSpeechDots)->isChecked());
+  EXPECT_FALSE(frame->MenuAction(screen::kMenuSpeechKana)->isChecked());
 }
 
 TEST_F(FrameSpeechTest, PositionReportsSpeakTheNewInputMethodOnceSwitchedOn) {
@@ -219,8 +219,8 @@ TEST_F(FrameSpeechTest, PositionReportsSpeakTheNewInputMethodOnceSwitchedOn) {
   Key(Qt::Key_F10);  // romaji → alphanumeric kana, silently
   Settle();
   EXPECT_TRUE(talker->texts.empty());
-  frame->MenuAction(40092)->trigger();
-  EXPECT_TRUE(frame->MenuAction(40092)->isChecked());
+  frame->MenuAction(screen::kMenuSpeechPositionReports)->trigger();
+  EXPECT_TRUE(frame->MenuAction(screen::kMenuSpeechPositionReports)->isChecked());
   Key(Qt::Key_F10);
   ASSERT_TRUE(WaitFor([&] { return talker->texts.size() == 1; }));
   EXPECT_EQ(talker->texts[0], "６点ローマ字");
@@ -253,7 +253,7 @@ TEST(FrameSpeechMenu, FollowsTheSpeechDeviceWithoutARestart) {
     EXPECT_EQ(speech.menu_enabled(), device != 0);
     EXPECT_EQ(speech_menu->isEnabled(), device != 0);
     frame.RefreshMenus();
-    EXPECT_EQ(frame.MenuAction(40082)->isEnabled(), device != 0);
+    EXPECT_EQ(frame.MenuAction(screen::kMenuSpeechLine)->isEnabled(), device != 0);
   }
   frame.options().SetSpeakerCommand("no-such-speaker-program");
   frame.FollowSettings();
@@ -268,7 +268,7 @@ TEST(FrameSpeechMenu, IsGreyedWithoutASpeechDevice) {
   FrameSpeech speech(frame);
   EXPECT_FALSE(speech.menu_enabled());
   EXPECT_FALSE(frame.menuBar()->actions().at(screen::kSpeechMenuPosition)->isEnabled());
-  EXPECT_FALSE(frame.MenuAction(40082)->isEnabled());
+  EXPECT_FALSE(frame.MenuAction(screen::kMenuSpeechLine)->isEnabled());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "rovo/core/commands/tests/fake_target.h"
 #include "rovo/core/companions/dictionary/dictionary_commands.h"
 #include "rovo/core/editing/tests/document_fixture.h"
+#include "rovo/core/screen/menu_ids.h"
 #include "rovo/core/services/copy_buffer.h"
 
 namespace rovo::dictionary {
@@ -123,7 +124,7 @@ TEST(DictionaryCommands, InputRequestRaisesAndPostsWithoutWritingTheFile) {
   e.tool = e.bus.Register(platform::Utf8ToSjis(kToolTitle), "RovoDic");
   rovo::commands::CommandContext ctx{e.document, e.target};
   rovo::commands::RunCommand(95, ctx);
-  EXPECT_EQ(e.target.menus, std::vector<int>{40078});
+  EXPECT_EQ(e.target.menus, std::vector<int>{screen::kMenuToolDictionaryInput});
   OpenDictionaryInput(e.link);
   EXPECT_EQ(e.Received(), Messages({platform::kRaiseMessage, kOpenInput}));
   EXPECT_FALSE(std::filesystem::exists(TextFilePath()));
