@@ -81,7 +81,7 @@ int OpenOrMakeFileAt(int dir_fd, const std::string& name) {
 }
 
 std::string TempFileName(const std::string& name) {
-  return name + kTempMark + std::to_string(getpid());
+  return name + kTempMark + std::to_string(OwnPid());
 }
 
 std::optional<pid_t> TempFileWriter(std::string_view name) {
@@ -92,6 +92,10 @@ std::optional<pid_t> TempFileWriter(std::string_view name) {
   pid_t pid = 0;
   std::from_chars(digits.data(), digits.data() + digits.size(), pid);
   return pid;
+}
+
+pid_t OwnPid() {
+  return getpid();
 }
 
 bool WriterIsGone(pid_t pid) {

@@ -31,6 +31,8 @@ std::string TempFileName(const std::string& name);
 std::optional<pid_t> TempFileWriter(std::string_view name);
 // True when no process has the pid any more.
 bool WriterIsGone(pid_t pid);
+// This process's pid, as its temporary names hold it.
+pid_t OwnPid();
 // Removes the temporary files of the folder whose writers are gone.
 void RemoveStaleTempFiles(int dir_fd);
 

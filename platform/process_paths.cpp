@@ -9,7 +9,9 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <fstream>
 #include <mutex>
+#include <sstream>
 
 namespace platform {
 
@@ -20,8 +22,13 @@ std::string ProgramPath() {
   return std::string(buffer, static_cast<size_t>(n));
 }
 
+std::string HomeVariable() {
+  const char* home = std::getenv("HOME");
+  return home ? home : "";
+}
+
 std::string HomeFolder() {
-  if (const char* home = std::getenv("HOME"); home && *home) return home;
+  if (std::string home = HomeVariable(); !home.empty()) return home;
   if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
   return "/tmp";
 }
@@ -54,28 +61,47 @@ std::string ResolvedPath(const std::string& path) {
   return resolved;
 }
 
-std::string ConfigFolder() {
+namespace {
+
+// "<$variable or ~/fallback>/rovo/", made private when missing.
+std::string XdgFolder(const char* variable, const char* fallback) {
   std::string base;
-  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/') {
+  if (const char* xdg = std::getenv(variable); xdg && *xdg == '/') {
     base = xdg;
   } else {
-    base = HomeFolder() + "/.config";
+    base = HomeFolder() + fallback;
   }
   std::string folder = base + "/rovo/";
   MakeFolders(folder, 0700);
   return folder;
 }
 
+}  // namespace
+
+std::string ConfigFolder() {
+  return XdgFolder("XDG_CONFIG_HOME", "/.config");
+}
+
 std::string CacheFolder() {
-  std::string base;
-  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/') {
-    base = xdg;
-  } else {
-    base = HomeFolder() + "/.cache";
-  }
-  std::string folder = base + "/rovo/";
-  MakeFolders(folder, 0700);
+  return XdgFolder("XDG_CACHE_HOME", "/.cache");
+}
+
+std::string StateFolder() {
+  return XdgFolder("XDG_STATE_HOME", "/.local/state");
+}
+
+std::string CurrentFolder() {
+  char* cwd = getcwd(nullptr, 0);
+  std::string folder = cwd ? cwd : "/";
+  free(cwd);
   return folder;
+}
+
+std::string MountTable() {
+  std::ifstream file("/proc/self/mounts");
+  std::stringstream table;
+  table << file.rdbuf();
+  return table.str();
 }
 
 int OpenPrivateFolder(int parent_fd, const char* name) {

@@ -14,6 +14,10 @@ std::string ConfigFolder();
 // $XDG_CACHE_HOME/rovo/ (or ~/.cache/rovo/), created when missing; ends in "/".
 std::string CacheFolder();
 
+// $XDG_STATE_HOME/rovo/ (or ~/.local/state/rovo/), created when missing with
+// mode 0700, as its parents; ends in "/".
+std::string StateFolder();
+
 // $XDG_RUNTIME_DIR/rovo/ when that folder is the user's own (mode 0700, not a
 // link), else <CacheFolder>run/; never a predictable name in a shared folder.
 // The folder is made with mode 0700, opened without following links and
@@ -36,6 +40,14 @@ int OpenPrivateFolder(int parent_fd, const char* name);
 
 // ~ (from $HOME, else the password database).
 std::string HomeFolder();
+// $HOME alone; empty when it is not set.
+std::string HomeVariable();
+
+// The folder this process works in; "/" when it cannot be told.
+std::string CurrentFolder();
+
+// The mount table of this process (/proc/self/mounts); empty when unreadable.
+std::string MountTable();
 
 // Creates the folder and its parents; true when it exists afterwards.
 bool MakeFolders(const std::string& path, unsigned mode = 0755);

@@ -284,4 +284,10 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, FileError& error
   return true;
 }
 
+bool RemoveFile(const std::string& path, FileError& error) {
+  if (::unlink(path.c_str()) == 0) return true;
+  error = FileErrorFromErrno(errno);
+  return false;
+}
+
 }  // namespace platform

@@ -57,4 +57,11 @@ bool CopyFileSynced(const std::string& from, const std::string& to, FileError& e
 // Reads a whole file. False with the error when it cannot be opened or read.
 bool ReadWholeFile(const std::string& path, std::string& bytes, FileError& error);
 
+// Removes a file. False with the error when it cannot be removed.
+bool RemoveFile(const std::string& path, FileError& error);
+inline bool RemoveFile(const std::string& path) {
+  FileError ignored;
+  return RemoveFile(path, ignored);
+}
+
 }  // namespace platform

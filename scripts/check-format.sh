@@ -1,7 +1,16 @@
 #!/usr/bin/env bash
-# Fails when a C or C++ file changed since the last commit is not formatted.
+# Fails when the editor's core includes a system header (it reaches the
+# system only through platform/; its tests may), or when a C or C++ file
+# changed since the last commit is not formatted.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+system_headers='^[[:space:]]*#[[:space:]]*include[[:space:]]*<(sys/|arpa/|netinet/|(unistd|fcntl|dirent|pwd|grp|spawn|fnmatch|glob|poll|signal|termios|dlfcn|pthread|semaphore|sched|libgen|wordexp|syslog|utime|mqueue|netdb)\.h>)'
+if found=$(grep -rnE "$system_headers" rovo/core --include='*.cpp' --include='*.h' \
+    --include='*.cc' --include='*.hpp' | grep -v '/tests/'); then
+  echo "The core reaches the system only through platform/; these include system headers:"
+  echo "$found"
+  exit 1
+fi
 command -v clang-format >/dev/null || exit 0
 git rev-parse --verify -q HEAD >/dev/null || exit 0
 mapfile -t files < <( { git diff --name-only HEAD; git ls-files --others --exclude-standard; } |

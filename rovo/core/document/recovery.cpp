@@ -1,9 +1,6 @@
 #include "rovo/core/document/recovery.h"
 
-#include <unistd.h>
-
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -38,20 +35,14 @@ class Quiet : public MessageHost {
 }  // namespace
 
 std::string RecoveryFolder() {
-  std::string base;
-  if (const char* xdg = std::getenv("XDG_STATE_HOME"); xdg && *xdg == '/') {
-    base = xdg;
-  } else {
-    base = platform::HomeFolder() + "/.local/state";
-  }
-  std::string folder = base + "/rovo/recovery/";
+  std::string folder = platform::StateFolder() + "recovery/";
   platform::MakeFolders(folder, 0700);
   return folder;
 }
 
 std::string RecoveryPathFor(const std::string& book_path) {
   if (book_path.empty()) {
-    return RecoveryFolder() + "untitled-" + std::to_string(getpid()) + ".vka";
+    return RecoveryFolder() + "untitled-" + std::to_string(platform::OwnPid()) + ".vka";
   }
   // Named by the file it belongs to, whatever name it was opened under.
   const std::string resolved = platform::ResolvedPath(book_path);
@@ -91,7 +82,7 @@ bool OfferCopy(const std::string& copy, const char* question, BrailleDocument& d
     restored = LoadDocument(copy, document, catalog, quiet);
     if (restored) document.marks().modified = true;
   }
-  if (answer == MessageAnswer::kNo || restored) ::unlink(copy.c_str());
+  if (answer == MessageAnswer::kNo || restored) platform::RemoveFile(copy);
   return restored;
 }
 
@@ -130,7 +121,7 @@ bool OfferUntitledRecovery(BrailleDocument& document, CatalogRecord& catalog,
     const fs::directory_entry& entry = *it;
     // A live editor's copy (written for the session manager) stays its own.
     auto writer = UntitledWriter(entry.path().filename().string());
-    if (!writer || *writer == getpid() || !platform::WriterIsGone(*writer)) continue;
+    if (!writer || *writer == platform::OwnPid() || !platform::WriterIsGone(*writer)) continue;
     std::error_code unreadable;
     if (!entry.is_regular_file(unreadable)) continue;
     const fs::file_time_type time = entry.last_write_time(unreadable);

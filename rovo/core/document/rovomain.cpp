@@ -1,7 +1,5 @@
 #include "rovo/core/document/rovomain.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <new>
@@ -97,8 +95,9 @@ bool LoadDocumentFromBytes(const std::string& path, std::string_view bytes,
 
 bool BackupDocument(const std::string& path, MessageHost& messages) {
   std::string backup = ReplaceExtension(path, ".bak");
-  if (platform::FileExists(backup) && ::unlink(backup.c_str()) != 0) {
-    ReportFileError(messages, backup, platform::FileErrorFromErrno(errno));
+  platform::FileError error;
+  if (platform::FileExists(backup) && !platform::RemoveFile(backup, error)) {
+    ReportFileError(messages, backup, error);
     return false;
   }
   if (platform::FileExists(path) && std::rename(path.c_str(), backup.c_str()) != 0) {

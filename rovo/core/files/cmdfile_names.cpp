@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 
 #include "platform/process_paths.h"
 #include "rovo/core/settings/option_store.h"
@@ -25,10 +24,7 @@ std::string UntitledName(const std::string& folder, int number) {
 }
 
 std::string PrintCopyFolder() {
-  const char* cache = std::getenv("XDG_CACHE_HOME");
-  std::string folder =
-      cache && *cache == '/' ? std::string(cache) : platform::HomeFolder() + "/.cache";
-  folder += "/rovo/print/";
+  std::string folder = platform::CacheFolder() + "print/";
   platform::MakeFolders(folder, 0700);
   return folder;
 }

@@ -1,12 +1,11 @@
 #include "rovo/core/files/folder_listing.h"
 
-#include <fnmatch.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
+
+#include "platform/name_pattern.h"
+#include "platform/process_paths.h"
 
 namespace rovo {
 namespace fs = std::filesystem;
@@ -53,11 +52,7 @@ std::vector<std::string> DrivesFromMounts(std::string_view mount_table, const st
 }
 
 std::vector<std::string> ListDrives() {
-  std::ifstream file("/proc/self/mounts");
-  std::stringstream table;
-  table << file.rdbuf();
-  const char* home = std::getenv("HOME");
-  return DrivesFromMounts(table.str(), home ? home : "");
+  return DrivesFromMounts(platform::MountTable(), platform::HomeVariable());
 }
 
 std::vector<std::string> ListSubfolders(const std::string& folder, std::error_code& error) {
@@ -85,7 +80,7 @@ std::vector<std::string> ListMatchingFiles(const std::string& folder, const std:
     fs::file_status status = it->status(status_error);
     bool writable = (status.permissions() & fs::perms::owner_write) != fs::perms::none;
     if (!status_error && fs::is_regular_file(status) && writable &&
-        fnmatch(pattern.c_str(), name.c_str(), FNM_CASEFOLD) == 0) {
+        platform::NameMatches(pattern, name)) {
       names.push_back(name);
     }
   }

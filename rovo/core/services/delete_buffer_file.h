@@ -1,9 +1,9 @@
-// The delete buffer's file, laid out so that a group costs what its own lines
-// cost: the group sizes and both counts sit in a fixed-width head, the lines
-// follow in push order, a push appends its lines and a pop reads them back
-// from the end. The file stays a plain profile file with the sections and
-// keys every editor process reads; an older or foreign file is read as such
-// once and rewritten in this layout.
+// The delete buffer's file, laid out (delete_buffer_layout.h) so that a group
+// costs what its own lines cost: the group sizes and both counts sit in a
+// fixed-width head, the lines follow in push order, a push appends its lines
+// and a pop reads them back from the end. The file stays a plain profile file
+// with the sections and keys every editor process reads; an older or foreign
+// file is read as such once and rewritten in this layout.
 //
 // Every change commits with one small write of the head (the counts and the
 // end of the committed lines), made after the lines it counts: a process
@@ -33,7 +33,6 @@ class DeleteBufferFile {
   bool Remove();
 
  private:
-  class Session;
   std::string folder_;
   std::string name_;
 };

@@ -1,8 +1,5 @@
 #include "rovo/core/settings/program_paths.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <vector>
 
 #include "platform/child_process.h"
@@ -113,9 +110,7 @@ std::string ExtensionOf(const std::string& path) {
 std::string AbsolutePath(const std::string& path) {
   std::string full = path;
   if (full.empty() || full[0] != '/') {
-    char* cwd = getcwd(nullptr, 0);
-    full = std::string(cwd ? cwd : "/") + "/" + path;
-    free(cwd);
+    full = platform::CurrentFolder() + "/" + path;
   }
   std::vector<std::string> parts;
   size_t i = 0;

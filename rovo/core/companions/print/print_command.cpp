@@ -1,11 +1,10 @@
 #include "rovo/core/companions/print/print_command.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 
 #include "platform/file_error.h"
+#include "platform/safe_file.h"
 #include "platform/spawn.h"
 #include "rovo/core/common/message_box.h"
 #include "rovo/core/document/rovomain.h"
@@ -53,7 +52,7 @@ bool PrintDocument(const std::string& copy_path, BrailleDocument& document,
   if (!layout) {
     messages.Show(
         {platform::FileErrorMessage(copy_path, error), kApplicationName, MessageIcon::kError});
-    ::unlink(copy_path.c_str());
+    platform::RemoveFile(copy_path);
     return false;
   }
   const std::string program = CompanionProgram(kPrintProgram);
@@ -65,7 +64,7 @@ bool PrintDocument(const std::string& copy_path, BrailleDocument& document,
   if (code <= 31) {
     // The program is what could not start; the copy is there.
     messages.Show({StartFailureText(code, kPrintProgram), kPrintCaption, MessageIcon::kError});
-    ::unlink(copy_path.c_str());
+    platform::RemoveFile(copy_path);
     return false;
   }
   return true;
