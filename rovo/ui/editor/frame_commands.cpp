@@ -289,8 +289,8 @@ void FrameCommands::SetScrollThumb() {
   frame_.screen().SetThumbToTopLine();
 }
 
-void FrameCommands::ContinuousScroll(bool towards_start) {
-  frame_.ContinuousScroll(!towards_start);
+void FrameCommands::ContinuousScroll(ScrollDirection direction) {
+  frame_.ContinuousScroll(direction);
 }
 
 void FrameCommands::ShowInfoMessage(int code) {
