@@ -4,17 +4,19 @@
 #include "rovo/core/indicators/letter_context.h"
 #include "rovo/core/indicators/number_test.h"
 #include "rovo/core/input/syllables.h"
+#include "rovo/core/translation/cell_tables.h"
 
 namespace rovo {
 namespace {
 
 bool quotation_open = false;
 
-bool IsLetter(char c) {
+using cells::IsDigitCell;
+using cells::IsLetterCell;
+
+// A typed key, either case; cells have capitals only.
+bool IsLetterKey(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-bool IsDigitCell(char c) {
-  return c >= 'A' && c <= 'J';
 }
 
 // Everything one typed unit needs to decide its indicators.
@@ -77,10 +79,10 @@ void LetterSigns(Typing& t, Built& b) {
       if (prev == ',' && !quotation) b.pre = ";";
     } else if (prev == ';') {
       b.pre = ",";
-    } else if (IsLetter(prev) && t.before.size() >= 2 && t.before[t.before.size() - 2] == ',') {
+    } else if (IsLetterCell(prev) && t.before.size() >= 2 && t.before[t.before.size() - 2] == ',') {
       t.before.insert(t.before.size() - 1, ",");
       b.added += 1;
-    } else if (IsLetter(prev)) {
+    } else if (IsLetterCell(prev)) {
       b.pre = ",";
     }
   } else if (upper) {
@@ -145,7 +147,7 @@ IndicatorResult AutomaticIndicators::ApplyIndicators(const BrailleDocument& docu
   Built b;
   if (!cells.empty()) {
     PunctuationBlanks(t, document.options().SpaceAfterPeriod(), b);
-    bool letter = source.size() == 1 && IsLetter(source[0]);
+    bool letter = source.size() == 1 && IsLetterKey(source[0]);
     bool digit = source.size() == 1 && source[0] >= '0' && source[0] <= '9';
     if (document.InputMethod() == 1 && letter) {
       LetterSigns(t, b);

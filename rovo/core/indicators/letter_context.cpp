@@ -1,14 +1,8 @@
 #include "rovo/core/indicators/letter_context.h"
 
+#include "rovo/core/translation/cell_tables.h"
+
 namespace rovo {
-namespace {
-
-bool IsLetter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-}  // namespace
-
 LetterContext ScanLetterContext(std::string_view before, bool& quotation) {
   LetterContext context;
   for (size_t i = 0; i < before.size(); ++i) {
@@ -29,7 +23,7 @@ LetterContext ScanLetterContext(std::string_view before, bool& quotation) {
       if (doubled) ++i;
     } else if (c == '/') {
       context.capital = context.double_capital = false;
-    } else if (!IsLetter(c) && c != '4') {
+    } else if (!cells::IsLetterCell(c) && c != '4') {
       context = {};
     }
   }

@@ -4,18 +4,17 @@
 
 #include "rovo/core/indicators/number_test.h"
 #include "rovo/core/input/syllables.h"
+#include "rovo/core/translation/cell_tables.h"
 
 namespace rovo {
 namespace {
 
-bool IsLetter(char c) {
+using cells::IsDigitCell;
+using cells::IsLetterCell;
+
+// A typed key, either case; cells have capitals only.
+bool IsLetterKey(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-bool IsUpper(char c) {
-  return c >= 'A' && c <= 'Z';
-}
-bool IsDigitCell(char c) {
-  return c >= 'A' && c <= 'J';
 }
 
 struct Context {
@@ -59,7 +58,7 @@ Context ScanContext(std::string_view before) {
       }
     } else if (cell == '/') {
       c.capital = c.double_capital = false;
-    } else if (!IsLetter(cell) && cell != '4') {
+    } else if (!IsLetterCell(cell) && cell != '4') {
       c.run = false;
       c.capital = c.double_capital = false;
     }
@@ -75,11 +74,11 @@ std::string LetterSigns(const Context& c, std::string& before, bool upper) {
   if (c.capital) {
     if (!upper) return prev == ',' && !c.quotation ? ";" : "";
     if (prev == ';') return ",";
-    if (IsLetter(prev) && before.size() >= 2 && before[before.size() - 2] == ',') {
+    if (IsLetterCell(prev) && before.size() >= 2 && before[before.size() - 2] == ',') {
       before.insert(before.end() - 1, ',');
       return "";
     }
-    return IsLetter(prev) ? "," : "";
+    return IsLetterCell(prev) ? "," : "";
   }
   return upper ? "," : "";
 }
@@ -127,8 +126,8 @@ RegisteredValue TypeIntoValue(const std::string& value, unsigned column, const s
   }
   std::string added;
   if (!source.empty() && !cells.empty()) {
-    if (typing.input_method == 1 && IsLetter(source[0])) {
-      added = LetterSigns(context, before, IsUpper(source[0]));
+    if (typing.input_method == 1 && IsLetterKey(source[0])) {
+      added = LetterSigns(context, before, IsLetterCell(source[0]));
     } else {
       added = NumberSigns(context, before, in_number, source, cells);
     }
