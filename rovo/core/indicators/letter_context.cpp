@@ -3,7 +3,7 @@
 #include "rovo/core/translation/cell_tables.h"
 
 namespace rovo {
-LetterContext ScanLetterContext(std::string_view before, bool& quotation) {
+LetterContext ScanLetterContext(std::string_view before, bool& quotation, QuotationEnd end) {
   LetterContext context;
   for (size_t i = 0; i < before.size(); ++i) {
     char c = before[i];
@@ -12,7 +12,7 @@ LetterContext ScanLetterContext(std::string_view before, bool& quotation) {
     } else if (c == '8') {
       quotation = true;
       context.capital = context.double_capital = false;
-    } else if (c == '0') {
+    } else if (c == '0' && end == QuotationEnd::kClosingSign) {
       quotation = false;
     } else if (!context.run && !quotation) {
       continue;
