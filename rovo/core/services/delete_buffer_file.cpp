@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "platform/codec.h"
+#include "platform/descriptor_writes.h"
 #include "platform/folder_files.h"
 #include "platform/process_paths.h"
 #include "platform/profile_file_text.h"
@@ -20,6 +21,8 @@
 
 namespace rovo {
 namespace {
+
+using platform::LeadingInt;
 
 // The layout, top to bottom:
 //   ";DeleteBuffer 00000016"          mark and number of slots
@@ -61,17 +64,6 @@ std::optional<uint64_t> Number(std::string_view s) {
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
   if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
   return value;
-}
-
-// Leading decimal digits with a sign, as a profile read gives a number.
-int LeadingInt(std::string_view s) {
-  long long value = 0;
-  size_t sign = (!s.empty() && (s[0] == '-' || s[0] == '+')) ? 1 : 0;
-  auto [end, ec] = std::from_chars(s.data() + sign, s.data() + s.size(), value);
-  if (ec == std::errc::result_out_of_range) return s[0] == '-' ? INT_MIN : INT_MAX;
-  if (end == s.data() + sign) return 0;
-  if (sign && s[0] == '-') value = -value;
-  return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
 std::string CommitText(int groups, int lines, uint64_t end) {
@@ -166,17 +158,6 @@ Stack StackOfProfile(std::string_view bytes) {
     stack.Add(group);
   }
   return stack;
-}
-
-bool PWriteAll(int fd, std::string_view bytes, uint64_t at) {
-  while (!bytes.empty()) {
-    ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), static_cast<off_t>(at));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<size_t>(n));
-    at += static_cast<uint64_t>(n);
-  }
-  return true;
 }
 
 bool PReadAll(int fd, std::string& bytes, uint64_t at, size_t size) {
@@ -309,7 +290,9 @@ class DeleteBufferFile::Session {
   bool Read(std::string& bytes, uint64_t at, size_t size) const {
     return PReadAll(fd_, bytes, at, size);
   }
-  bool Write(std::string_view bytes, uint64_t at) const { return PWriteAll(fd_, bytes, at); }
+  bool Write(std::string_view bytes, uint64_t at) const {
+    return platform::WriteAllAt(fd_, bytes, at);
+  }
   bool Commit(const Head& head, int groups, int lines, uint64_t end) const {
     return Write(CommitText(groups, lines, end), head.CommitAt());
   }
