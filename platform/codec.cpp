@@ -182,4 +182,20 @@ size_t SjisPrefixLength(std::string_view s, size_t max_bytes) {
   return std::min(i, s.size());
 }
 
+std::u16string KeyBytesToUtf16(std::string_view keys) {
+  std::u16string text;
+  text.reserve(keys.size());
+  for (char c : keys) {
+    const auto b = static_cast<unsigned char>(c);
+    text.push_back(b >= 0xA1 && b <= 0xDF ? static_cast<char16_t>(0xFF61 + (b - 0xA1)) : b);
+  }
+  return text;
+}
+
+char KeyByteOf(char16_t ch) {
+  if (ch >= 0x20 && ch <= 0x7E) return static_cast<char>(ch);
+  if (ch >= 0xFF61 && ch <= 0xFF9F) return static_cast<char>(0xA1 + (ch - 0xFF61));
+  return 0;
+}
+
 }  // namespace platform

@@ -21,6 +21,13 @@ constexpr bool IsSjisLeadByte(unsigned char b) {
   return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
 }
 
+// Key characters: printable ASCII as itself, half-width katakana
+// (U+FF61..U+FF9F) as its one-byte Shift-JIS form 0xA1..0xDF. Other bytes
+// pass through unchanged.
+std::u16string KeyBytesToUtf16(std::string_view keys);
+// 0 when the character has no key byte.
+char KeyByteOf(char16_t ch);
+
 // Length of s cut to at most max_bytes without splitting a two-byte character.
 size_t SjisPrefixLength(std::string_view s, size_t max_bytes);
 

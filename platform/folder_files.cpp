@@ -10,18 +10,10 @@
 #include <charconv>
 #include <cstring>
 
+#include "platform/descriptor_writes.h"
+
 namespace platform {
 namespace {
-
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
-}
 
 bool ReadAll(int fd, std::string& bytes) {
   char chunk[4096];

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <utility>
 
+#include "platform/descriptor_writes.h"
 #include "platform/folder_files.h"
 #include "platform/process_paths.h"
 
@@ -82,15 +83,10 @@ std::string LockedFile::ReadAll() {
 }
 
 bool LockedFile::WriteAt(uint64_t at, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t n = ::pwrite(fd_, bytes.data(), bytes.size(), static_cast<off_t>(at));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return Fail(FileErrorFromErrno(errno));
-    if (n == 0) return Fail(FileErrorFromErrno(ENOSPC));
-    bytes.remove_prefix(static_cast<size_t>(n));
-    at += static_cast<uint64_t>(n);
-  }
-  return true;
+  errno = 0;
+  if (WriteAllAt(fd_, bytes, at)) return true;
+  // A write that took nothing without saying why is a full disk.
+  return Fail(FileErrorFromErrno(errno != 0 ? errno : ENOSPC));
 }
 
 bool LockedFile::Truncate(uint64_t size) {

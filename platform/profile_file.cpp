@@ -13,21 +13,7 @@
 #include "platform/process_paths.h"
 
 namespace platform {
-namespace {
-
-int LeadingInt(std::string_view s) {
-  long long value = 0;
-  size_t sign = (!s.empty() && (s[0] == '-' || s[0] == '+')) ? 1 : 0;
-  auto [end, ec] = std::from_chars(s.data() + sign, s.data() + s.size(), value);
-  if (ec == std::errc::result_out_of_range) return s[0] == '-' ? INT32_MIN : INT32_MAX;
-  if (end == s.data() + sign) return 0;
-  if (sign && s[0] == '-') value = -value;
-  if (value > INT32_MAX) return INT32_MAX;
-  if (value < INT32_MIN) return INT32_MIN;
-  return static_cast<int>(value);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 ProfileFile::~ProfileFile() {
   if (lock_fd_ >= 0) ::close(lock_fd_);

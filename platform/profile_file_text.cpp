@@ -2,6 +2,8 @@
 
 #include "platform/codec.h"
 
+#include <charconv>
+#include <cstdint>
 #include <unordered_map>
 
 namespace platform {
@@ -40,6 +42,18 @@ std::string FoldedName(std::string_view name) {
 }
 
 }  // namespace
+
+int LeadingInt(std::string_view s) {
+  long long value = 0;
+  const size_t sign = (!s.empty() && (s[0] == '-' || s[0] == '+')) ? 1 : 0;
+  auto [end, ec] = std::from_chars(s.data() + sign, s.data() + s.size(), value);
+  if (ec == std::errc::result_out_of_range) return s[0] == '-' ? INT32_MIN : INT32_MAX;
+  if (end == s.data() + sign) return 0;
+  if (sign && s[0] == '-') value = -value;
+  if (value > INT32_MAX) return INT32_MAX;
+  if (value < INT32_MIN) return INT32_MIN;
+  return static_cast<int>(value);
+}
 
 bool ProfileNamesEqual(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;

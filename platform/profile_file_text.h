@@ -10,6 +10,10 @@
 
 namespace platform {
 
+// Leading decimal digits with a sign, as a profile read gives a number: 0
+// when there are none, the nearest int when out of range.
+int LeadingInt(std::string_view s);
+
 class ProfileFileText {
  public:
   static constexpr size_t kMaxValueBytes = 255;

@@ -11,6 +11,7 @@
 #include <new>
 #include <vector>
 
+#include "platform/descriptor_writes.h"
 #include "platform/folder_files.h"
 #include "platform/process_paths.h"
 
@@ -24,18 +25,6 @@ std::string FolderOf(const std::string& path) {
   if (slash == std::string::npos) return ".";
   if (slash == 0) return "/";
   return path.substr(0, slash);
-}
-
-bool WriteAllAt(int fd, std::string_view bytes) {
-  off_t at = 0;
-  while (!bytes.empty()) {
-    ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), at);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<size_t>(n));
-    at += n;
-  }
-  return true;
 }
 
 std::string NameOf(const std::string& path) {
@@ -80,7 +69,7 @@ bool CopyFileSynced(const std::string& from, const std::string& to, FileError& e
     error = FileErrorFromErrno(errno);
     return false;
   }
-  bool ok = WriteAllAt(fd, bytes) && fsync(fd) == 0;
+  bool ok = WriteAllAt(fd, bytes, 0) && fsync(fd) == 0;
   int err = errno;
   ok = ::close(fd) == 0 && ok;
   if (!ok) {
@@ -230,7 +219,7 @@ bool SafeFileWriter::CommitInPlace(const std::function<void()>& before_replace) 
     Abandon();
     return false;
   }
-  bool ok = WriteAllAt(fd, buffer_) && ftruncate(fd, static_cast<off_t>(buffer_.size())) == 0 &&
+  bool ok = WriteAllAt(fd, buffer_, 0) && ftruncate(fd, static_cast<off_t>(buffer_.size())) == 0 &&
             fsync(fd) == 0;
   int err = errno;
   ok = ::close(fd) == 0 && ok;

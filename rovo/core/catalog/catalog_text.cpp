@@ -3,6 +3,7 @@
 #include "platform/codec.h"
 #include "platform/file_error.h"
 #include "platform/safe_file.h"
+#include "rovo/core/common/file_messages.h"
 
 namespace rovo {
 
@@ -41,7 +42,7 @@ std::optional<std::string> ReadCatalogBlock(const std::string& path, MessageHost
   std::string bytes;
   platform::FileError error;
   if (!platform::ReadWholeFile(path, bytes, error)) {
-    messages.ShowError(platform::FileErrorMessage(path, error));
+    ReportFileError(messages, path, error);
     return std::nullopt;
   }
   bytes.resize(kCatalogBlockSize, ' ');

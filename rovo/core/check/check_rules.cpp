@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "rovo/core/indicators/number_test.h"
+#include "rovo/core/translation/cell_tables.h"
 
 namespace rovo::check {
 namespace {
@@ -11,9 +12,6 @@ constexpr char kVoicing = '"';
 
 bool OneOf(char c, std::string_view set) {
   return set.find(c) != std::string_view::npos;
-}
-bool IsLetter(char c) {
-  return c >= 'A' && c <= 'Z';
 }
 
 struct At {
@@ -48,7 +46,7 @@ bool PeriodPasses(const At& a) {
 // After the letter sign, one blank or blanks to the line end.
 bool CommaSignPasses(const At& a) {
   char next = a.Next();
-  if (a.Last() || OneOf(next, "'-72P&%*,") || IsLetter(next)) return true;
+  if (a.Last() || OneOf(next, "'-72P&%*,") || cells::IsLetterCell(next)) return true;
   if (next != ' ') return false;
   return !(a.Cell(a.p + 2) == ' ' && a.NonBlankFrom(a.p + 3));
 }

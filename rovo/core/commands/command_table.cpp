@@ -37,10 +37,10 @@ void RestoreCaretCommand(CommandContext& ctx) {
   ShowMovedWindow(ctx);
 }
 void ScrollUpContinuously(CommandContext& ctx) {
-  ctx.target.ContinuousScroll(true);
+  ctx.target.ContinuousScroll(ScrollDirection::kTowardsStart);
 }
 void ScrollDownContinuously(CommandContext& ctx) {
-  ctx.target.ContinuousScroll(false);
+  ctx.target.ContinuousScroll(ScrollDirection::kTowardsEnd);
 }
 void CloseWindow(CommandContext& ctx) {
   ctx.target.RequestClose();

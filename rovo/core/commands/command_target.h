@@ -9,6 +9,7 @@
 
 #include "rovo/core/common/message_box.h"
 #include "rovo/core/pages/page_range.h"
+#include "rovo/core/screen/scroll_direction.h"
 
 namespace rovo::commands {
 
@@ -39,7 +40,7 @@ class CommandTarget {
   virtual void UpdateScrollRange() = 0;
   virtual void SetScrollThumb() = 0;
   // Runs until keys arrive; moves the top line itself.
-  virtual void ContinuousScroll(bool towards_start) = 0;
+  virtual void ContinuousScroll(ScrollDirection direction) = 0;
   virtual void ShowInfoMessage(int code) = 0;
   // Message 7: the replacements of the last replace run.
   virtual void ShowReplacedCount(int count) = 0;

@@ -1,6 +1,7 @@
 #include "rovo/core/commands/page_file_commands.h"
 
 #include "platform/process_paths.h"
+#include "rovo/core/common/file_messages.h"
 #include "rovo/core/files/cmdfile.h"
 #include "rovo/core/files/cmdfile_names.h"
 #include "rovo/core/files/select_files_mode.h"
@@ -68,19 +69,13 @@ std::optional<std::string> ChooseInsertedFile(const PageFileParts& parts) {
 
 std::optional<std::string> ChooseWriteOutTarget(const PageFileParts& parts) {
   const std::string folder = StartFolder(parts);
-  while (true) {
-    if (!parts.chooser.SelectFiles(kSelectWriteOut, folder)) return std::nullopt;
-    std::optional<std::string> path = ChosenVka(parts.chooser);
-    if (!path) return std::nullopt;
-    if (parts.document.options().ConfirmOverwrite() != 1 || !platform::FileExists(*path)) {
-      return path;
-    }
-    MessageAnswer answer =
-        parts.messages.Show({kOverwriteQuestion, kApplicationName, MessageIcon::kQuestion,
-                             MessageButtons::kYesNoCancel});
-    if (answer == MessageAnswer::kYes) return path;
-    if (answer != MessageAnswer::kNo) return std::nullopt;
-  }
+  return ChooseFileToWrite(
+      parts.messages,
+      {kOverwriteQuestion, kApplicationName, MessageIcon::kQuestion, MessageButtons::kYesNoCancel},
+      parts.document.options().ConfirmOverwrite() == 1, [&]() -> std::optional<std::string> {
+        if (!parts.chooser.SelectFiles(kSelectWriteOut, folder)) return std::nullopt;
+        return ChosenVka(parts.chooser);
+      });
 }
 
 }  // namespace

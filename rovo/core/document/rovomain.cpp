@@ -7,17 +7,13 @@
 #include "platform/file_error.h"
 #include "platform/process_paths.h"
 #include "platform/safe_file.h"
+#include "rovo/core/common/file_messages.h"
 #include "rovo/core/document/recovery.h"
 #include "rovo/core/document/vka_format.h"
 #include "rovo/core/settings/program_paths.h"
 
 namespace rovo {
 namespace {
-
-void ReportFileError(MessageHost& messages, const std::string& path,
-                     const platform::FileError& error) {
-  messages.ShowError(platform::FileErrorMessage(path, error));
-}
 
 void ReportReason(MessageHost& messages, const std::string& path, const char* reason) {
   messages.ShowError(path + "\n\r" + reason);

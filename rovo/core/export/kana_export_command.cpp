@@ -1,8 +1,8 @@
 #include "rovo/core/export/kana_export_command.h"
 
 #include "platform/file_error.h"
-#include "platform/process_paths.h"
 #include "platform/safe_file.h"
+#include "rovo/core/common/file_messages.h"
 #include "rovo/core/export/kana_text.h"
 #include "rovo/core/files/cmdfile.h"
 #include "rovo/core/files/cmdfile_names.h"
@@ -18,20 +18,15 @@ std::optional<std::string> ChooseTextFile(const KanaExportParts& parts) {
   std::string initial = parts.untitled || parts.document_path.empty()
                             ? DocumentDataFolder(parts.document.options())
                             : parts.document_path;
-  while (true) {
-    if (!parts.chooser.SelectFiles(kSelectKanaExport, initial)) return std::nullopt;
-    std::vector<std::string> chosen = parts.chooser.SelectedFiles();
-    if (chosen.empty()) return std::nullopt;
-    std::string path = ReplaceExtension(chosen.front(), ".TXT");
-    if (parts.document.options().ConfirmOverwrite() != 1 || !platform::FileExists(path)) {
-      return path;
-    }
-    MessageAnswer answer =
-        parts.messages.Show({kOverwriteQuestion, kOverwriteCaption, MessageIcon::kQuestion,
-                             MessageButtons::kYesNoCancel});
-    if (answer == MessageAnswer::kYes) return path;
-    if (answer != MessageAnswer::kNo) return std::nullopt;
-  }
+  return ChooseFileToWrite(
+      parts.messages,
+      {kOverwriteQuestion, kOverwriteCaption, MessageIcon::kQuestion, MessageButtons::kYesNoCancel},
+      parts.document.options().ConfirmOverwrite() == 1, [&]() -> std::optional<std::string> {
+        if (!parts.chooser.SelectFiles(kSelectKanaExport, initial)) return std::nullopt;
+        std::vector<std::string> chosen = parts.chooser.SelectedFiles();
+        if (chosen.empty()) return std::nullopt;
+        return ReplaceExtension(chosen.front(), ".TXT");
+      });
 }
 
 }  // namespace
@@ -53,7 +48,7 @@ bool WriteKanaFile(const std::string& path, BrailleDocument& document, MessageHo
   KanaExportRecord record = KanaExportRecord::FromStored(document.options().KanaExportRecord());
   platform::SafeFileWriter writer;
   if (!writer.Open(path)) {
-    messages.ShowError(platform::FileErrorMessage(path, writer.error()));
+    ReportFileError(messages, path, writer.error());
     return false;
   }
   // A translator of its own: the window's carries state from what it drew.
@@ -62,7 +57,7 @@ bool WriteKanaFile(const std::string& path, BrailleDocument& document, MessageHo
   KanaTextOutcome outcome = WriteKanaText(
       book, record, translator, [&](std::string_view bytes) { return writer.Write(bytes); });
   if (outcome == KanaTextOutcome::kWriteFailed || !writer.Commit()) {
-    messages.ShowError(platform::FileErrorMessage(path, writer.error()));
+    ReportFileError(messages, path, writer.error());
     return false;
   }
   return true;

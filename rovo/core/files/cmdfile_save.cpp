@@ -1,5 +1,4 @@
-#include <filesystem>
-
+#include "rovo/core/common/file_messages.h"
 #include "rovo/core/document/rovomain.h"
 #include "rovo/core/files/cmdfile.h"
 #include "rovo/core/files/cmdfile_names.h"
@@ -26,16 +25,15 @@ bool FileCommands::ChooseSaveTarget(SaveDialog dialog, std::string& target) {
 
 bool FileCommands::Save(SaveDialog dialog) {
   const bool takes_target_name = Untitled() || placeholder_name_;
-  std::string target;
-  for (;;) {
-    if (!ChooseSaveTarget(dialog, target)) return false;
-    std::error_code ignored;
-    if (options().ConfirmOverwrite() == 0 || !std::filesystem::exists(target, ignored)) break;
-    MessageAnswer answer = p_.messages.Show(
-        {kOverwriteQuestion, "", MessageIcon::kQuestion, MessageButtons::kYesNoCancel});
-    if (answer == MessageAnswer::kYes) break;
-    if (answer != MessageAnswer::kNo) return false;
-  }
+  const std::optional<std::string> chosen = ChooseFileToWrite(
+      p_.messages, {kOverwriteQuestion, "", MessageIcon::kQuestion, MessageButtons::kYesNoCancel},
+      options().ConfirmOverwrite() != 0, [&]() -> std::optional<std::string> {
+        std::string target;
+        if (!ChooseSaveTarget(dialog, target)) return std::nullopt;
+        return target;
+      });
+  if (!chosen) return false;
+  const std::string& target = *chosen;
   p_.window.SaveShortTexts();
   p_.window.DeleteShortTextWorkFile();
   if (!SaveDocument(target, p_.document, p_.catalog, p_.messages)) return false;

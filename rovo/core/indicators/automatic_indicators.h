@@ -1,7 +1,6 @@
-// The braille indicators typing adds by the follow level: foreign-letter and
-// capital signs before letters, the number sign before digits, connectors
-// between numbers or letters and kana, and blanks after a full stop or
-// comma. Plugged into InsertTyped for the keyboard input methods.
+// The braille indicators typing in the document adds, up to the document's
+// follow level (typing_indicators.h). Plugged into InsertTyped for the
+// keyboard input methods.
 #pragma once
 
 #include <string>

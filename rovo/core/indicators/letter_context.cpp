@@ -1,15 +1,9 @@
 #include "rovo/core/indicators/letter_context.h"
 
+#include "rovo/core/translation/cell_tables.h"
+
 namespace rovo {
-namespace {
-
-bool IsLetter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-}  // namespace
-
-LetterContext ScanLetterContext(std::string_view before, bool& quotation) {
+LetterContext ScanLetterContext(std::string_view before, bool& quotation, QuotationEnd end) {
   LetterContext context;
   for (size_t i = 0; i < before.size(); ++i) {
     char c = before[i];
@@ -18,7 +12,7 @@ LetterContext ScanLetterContext(std::string_view before, bool& quotation) {
     } else if (c == '8') {
       quotation = true;
       context.capital = context.double_capital = false;
-    } else if (c == '0') {
+    } else if (c == '0' && end == QuotationEnd::kClosingSign) {
       quotation = false;
     } else if (!context.run && !quotation) {
       continue;
@@ -29,7 +23,7 @@ LetterContext ScanLetterContext(std::string_view before, bool& quotation) {
       if (doubled) ++i;
     } else if (c == '/') {
       context.capital = context.double_capital = false;
-    } else if (!IsLetter(c) && c != '4') {
+    } else if (!cells::IsLetterCell(c) && c != '4') {
       context = {};
     }
   }

@@ -6,6 +6,10 @@
 
 namespace rovo {
 
+// Where a foreign quotation ends: at its closing sign, or (in a short-text
+// value) not before the end of the value.
+enum class QuotationEnd { kClosingSign, kValueEnd };
+
 struct LetterContext {
   bool run = false;  // a foreign-letter run opened by ";"
   bool capital = false;
@@ -14,6 +18,6 @@ struct LetterContext {
 
 // Scans `before` from its start. The quotation flag is carried in and out:
 // a quotation opened on an earlier line is still open.
-LetterContext ScanLetterContext(std::string_view before, bool& quotation);
+LetterContext ScanLetterContext(std::string_view before, bool& quotation, QuotationEnd end);
 
 }  // namespace rovo

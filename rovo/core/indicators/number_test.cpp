@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "rovo/core/translation/cell_tables.h"
+
 namespace rovo {
 namespace {
 
-bool IsDigitCell(char c) {
-  return c >= 'A' && c <= 'J';
-}
+using cells::IsDigitCell;
 
 bool ContinuesNumber(char c) {
   return c == ',' || c == ';' || c == '1' || c == '4' || IsDigitCell(c);

@@ -143,21 +143,6 @@ std::span<const RomajiRow> RomajiTable() {
   return table;
 }
 
-std::u16string KeyText(std::string_view keys) {
-  std::u16string text;
-  for (char c : keys) {
-    auto b = static_cast<unsigned char>(c);
-    text.push_back(b >= 0xA1 && b <= 0xDF ? static_cast<char16_t>(0xFF61 + (b - 0xA1)) : b);
-  }
-  return text;
-}
-
-char KeyByte(char16_t ch) {
-  if (ch >= 0x20 && ch <= 0x7E) return static_cast<char>(ch);
-  if (ch >= 0xFF61 && ch <= 0xFF9F) return static_cast<char>(0xA1 + (ch - 0xFF61));
-  return 0;
-}
-
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {

@@ -25,12 +25,6 @@ inline constexpr size_t kLastSyllableRow = 192;
 
 std::span<const RomajiRow> RomajiTable();
 
-// Key characters to and from display text: the half-width katakana bytes
-// stand for U+FF61..U+FF9F; other bytes are ASCII.
-std::u16string KeyText(std::string_view keys);
-// 0 when the character has no key byte.
-char KeyByte(char16_t ch);
-
 // Equality of keys and cells with ASCII letter case ignored.
 bool SameIgnoringCase(std::string_view a, std::string_view b);
 

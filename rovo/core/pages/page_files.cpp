@@ -5,16 +5,12 @@
 
 #include "platform/file_error.h"
 #include "platform/safe_file.h"
+#include "rovo/core/common/file_messages.h"
 #include "rovo/core/document/rovomain.h"
 #include "rovo/core/pages/merged_lines.h"
 
 namespace rovo {
 namespace {
-
-void ReportFileError(MessageHost& messages, const std::string& path,
-                     const platform::FileError& error) {
-  messages.ShowError(platform::FileErrorMessage(path, error));
-}
 
 // The whole file, or nothing after reporting why it cannot be read.
 std::optional<std::string> ReadVka(const std::string& path, MessageHost& messages) {

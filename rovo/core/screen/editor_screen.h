@@ -17,6 +17,7 @@
 #include "rovo/core/screen/geometry.h"
 #include "rovo/core/screen/row_states.h"
 #include "rovo/core/screen/screen_surface.h"
+#include "rovo/core/screen/scroll_direction.h"
 
 namespace rovo {
 class BrailleDocument;
@@ -87,7 +88,7 @@ class EditorScreen {
   void ScrollToThumb(int position);
   // One run of continuous scrolling; `key_waiting` tells (and takes) a
   // waiting key message, which ends the run.
-  void ScrollContinuously(bool towards_end, const std::function<bool()>& key_waiting);
+  void ScrollContinuously(ScrollDirection direction, const std::function<bool()>& key_waiting);
 
   // Left-button release at (x, y) in the client area.
   void Click(int x, int y);

@@ -112,7 +112,9 @@ void EditorScreen::ScrollToThumb(int position) {
   AfterScrollRequest();
 }
 
-void EditorScreen::ScrollContinuously(bool towards_end, const std::function<bool()>& key_waiting) {
+void EditorScreen::ScrollContinuously(ScrollDirection direction,
+                                      const std::function<bool()>& key_waiting) {
+  const bool towards_end = direction == ScrollDirection::kTowardsEnd;
   for (;;) {
     const size_t top = document_.GetTopLine();
     const size_t maximum =

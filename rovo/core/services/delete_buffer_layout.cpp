@@ -11,6 +11,8 @@
 namespace rovo::delete_buffer_layout {
 namespace {
 
+using platform::LeadingInt;
+
 constexpr std::string_view kMark = ";DeleteBuffer ";
 constexpr size_t kCapacityDigits = 8;
 constexpr size_t kMarkBytes = kMark.size() + kCapacityDigits + 2;
@@ -43,17 +45,6 @@ std::optional<uint64_t> Number(std::string_view s) {
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
   if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
   return value;
-}
-
-// Leading decimal digits with a sign, as a profile read gives a number.
-int LeadingInt(std::string_view s) {
-  long long value = 0;
-  size_t sign = (!s.empty() && (s[0] == '-' || s[0] == '+')) ? 1 : 0;
-  auto [end, ec] = std::from_chars(s.data() + sign, s.data() + s.size(), value);
-  if (ec == std::errc::result_out_of_range) return s[0] == '-' ? INT_MIN : INT_MAX;
-  if (end == s.data() + sign) return 0;
-  if (sign && s[0] == '-') value = -value;
-  return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
 int CountOf(const platform::ProfileFileText& text, const std::string& header) {

@@ -1,6 +1,7 @@
-// The braille indicators the registration window adds to a typed unit. They
-// follow the typing rules of the document but always apply, whatever the
-// follow level, and a foreign quotation stays open to the end of the value.
+// A unit typed into a value of the registration window, with its braille
+// indicators: the document's typing rules (typing_indicators.h), all of them
+// whatever the follow level, and a foreign quotation stays open to the end
+// of the value.
 #pragma once
 
 #include <string>
@@ -21,6 +22,6 @@ struct RegisteredValue {
 // One unit typed at `column` of `value`: `source` is what was typed (the key,
 // or the romaji of a kana), `cells` its braille.
 RegisteredValue TypeIntoValue(const std::string& value, unsigned column, const std::string& source,
-                              std::string cells, const RegistrationTyping& typing);
+                              const std::string& cells, const RegistrationTyping& typing);
 
 }  // namespace rovo

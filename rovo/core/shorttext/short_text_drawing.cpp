@@ -1,19 +1,11 @@
 #include "rovo/core/shorttext/short_text_drawing.h"
 
+#include "platform/codec.h"
+
 #include "rovo/core/screen/colours.h"
 #include "rovo/core/screen/row_drawing.h"
 
 namespace rovo {
-
-std::u16string PendingText(std::string_view pending) {
-  std::u16string text;
-  for (char ch : pending) {
-    const auto byte = static_cast<unsigned char>(ch);
-    text += byte >= 0xA1 && byte <= 0xDF ? static_cast<char16_t>(0xFF61 + (byte - 0xA1))
-                                         : static_cast<char16_t>(byte);
-  }
-  return text;
-}
 
 void AppendShortTextRow(const ShortTextLayout& layout, int y, std::string_view key,
                         std::string_view value, std::u16string_view translated,
@@ -22,7 +14,8 @@ void AppendShortTextRow(const ShortTextLayout& layout, int y, std::string_view k
   const int background = layout.text_display ? kShortTextGround : screen::kBackground;
   out.Fill(0, y, layout.ValueX(), layout.m.h, kShortTextGround);
   if (!key.empty()) {
-    out.Text(0, y, PendingText(key), kShortTextKey, kShortTextGround, FontKind::kText, 0);
+    out.Text(0, y, platform::KeyBytesToUtf16(key), kShortTextKey, kShortTextGround, FontKind::kText,
+             0);
   }
   out.Text(layout.m.w, y, u":", kShortTextKey, kShortTextGround, FontKind::kText, 0);
   out.Fill(layout.ValueX(), y, static_cast<int>(layout.entry_width + 1) * layout.Pitch(),
@@ -50,7 +43,7 @@ void AppendShortTextRow(const ShortTextLayout& layout, int y, std::string_view k
 void AppendPendingInput(const ShortTextLayout& layout, int y, unsigned column,
                         std::string_view pending, screen::DisplayList& out) {
   if (pending.empty()) return;
-  std::u16string text = PendingText(pending);
+  std::u16string text = platform::KeyBytesToUtf16(pending);
   if (text.size() == 1) text += u' ';
   out.Text(layout.ColumnX(column), y, std::move(text), kShortTextPending, kShortTextGround,
            screen::FontKind::kText, 0);

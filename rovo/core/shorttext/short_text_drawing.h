@@ -39,7 +39,4 @@ void AppendShortTextRow(const ShortTextLayout& layout, int y, std::string_view k
 void AppendPendingInput(const ShortTextLayout& layout, int y, unsigned column,
                         std::string_view pending, screen::DisplayList& out);
 
-// The pending keys as display characters.
-std::u16string PendingText(std::string_view pending);
-
 }  // namespace rovo

@@ -1,7 +1,6 @@
 #include "rovo/core/shorttext/short_text_files.h"
 
-#include <filesystem>
-
+#include "rovo/core/common/file_messages.h"
 #include "rovo/core/files/select_files_mode.h"
 #include "rovo/core/settings/program_paths.h"
 
@@ -33,21 +32,20 @@ std::string DefaultShortTextFile(OptionStore& options, const std::string& config
 }
 
 bool ShortTextFileCommands::ChooseTarget(int mode, std::string& target) {
-  for (;;) {
-    if (!p_.chooser.SelectFiles(mode, p_.store.FilePath())) return false;
-    const std::vector<std::string> files = p_.chooser.SelectedFiles();
-    if (files.empty()) return false;
-    target = WithShortTextExtension(files.front());
-    std::error_code ignored;
-    if (p_.options.ConfirmOverwrite() == 0 || !std::filesystem::exists(target, ignored)) {
-      return true;
-    }
-    const MessageAnswer answer =
-        p_.messages.Show({kShortTextOverwriteQuestion, kApplicationName, MessageIcon::kQuestion,
-                          MessageButtons::kYesNoCancel});
-    if (answer == MessageAnswer::kYes) return true;
-    if (answer != MessageAnswer::kNo) return false;
-  }
+  const std::optional<std::string> chosen =
+      ChooseFileToWrite(p_.messages,
+                        {kShortTextOverwriteQuestion, kApplicationName, MessageIcon::kQuestion,
+                         MessageButtons::kYesNoCancel},
+                        p_.options.ConfirmOverwrite() != 0, [&]() -> std::optional<std::string> {
+                          if (!p_.chooser.SelectFiles(mode, p_.store.FilePath()))
+                            return std::nullopt;
+                          const std::vector<std::string> files = p_.chooser.SelectedFiles();
+                          if (files.empty()) return std::nullopt;
+                          return WithShortTextExtension(files.front());
+                        });
+  if (!chosen) return false;
+  target = *chosen;
+  return true;
 }
 
 bool ShortTextFileCommands::New() {

@@ -5,6 +5,7 @@
 
 #include "platform/file_error.h"
 #include "platform/safe_file.h"
+#include "rovo/core/common/file_messages.h"
 
 namespace rovo {
 namespace {
@@ -43,7 +44,7 @@ bool ShortTextStore::LoadFile(const std::string& path) {
   std::string bytes;
   platform::FileError error;
   if (!platform::ReadWholeFile(path, bytes, error)) {
-    messages_.ShowError(platform::FileErrorMessage(path, error));
+    ReportFileError(messages_, path, error);
     return false;
   }
   LoadBytes(bytes);
@@ -89,7 +90,7 @@ std::string ShortTextStore::FileBytes() const {
 bool ShortTextStore::SaveFile(const std::string& path) {
   platform::SafeFileWriter writer;
   if (!writer.Open(path) || !writer.Write(FileBytes()) || !writer.Commit()) {
-    messages_.ShowError(platform::FileErrorMessage(path, writer.error()));
+    ReportFileError(messages_, path, writer.error());
     return false;
   }
   return true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/codec.h"
 #include "rovo/core/input/edit_target.h"
 #include "rovo/core/input/input_method_commands.h"
 #include "rovo/core/input/key_conversion.h"
@@ -126,7 +127,7 @@ std::u16string ShortTextView::SpokenSelection() {
   std::optional<ShortTextEntry> entry = store_.EntryAt(SelectedEntry());
   if (!entry) return {};
   translator_.ResetState();
-  return PendingText(entry->key) + u"：" + translator_.ReadingText(entry->value);
+  return platform::KeyBytesToUtf16(entry->key) + u"：" + translator_.ReadingText(entry->value);
 }
 
 // Keys -----------------------------------------------------------------------

@@ -31,22 +31,11 @@ PageFileDialog::PageFileDialog(Kind kind, const commands::PageFileRequest& reque
     : QDialog(parent),
       request_(request),
       messages_(messages),
-      all_(new QCheckBox(QStringLiteral("全部"), this)),
-      from_(new QLineEdit(QString::number(request.from), this)),
-      to_(new QLineEdit(QString::number(request.to), this)),
-      from_label_(new QLabel(QStringLiteral("から"), this)),
-      to_label_(new QLabel(QStringLiteral("ページ"), this)) {
+      range_(this, request.from, request.to, request.all, QStringLiteral("開始ページ"),
+             QStringLiteral("終了ページ")) {
   const bool insert = kind == kInsert;
   setWindowTitle(insert ? QStringLiteral("ファイルの差し込み")
                         : QStringLiteral("ファイルの書き出し"));
-  all_->setObjectName(QStringLiteral("1262"));
-  from_->setObjectName(QStringLiteral("1263"));
-  to_->setObjectName(QStringLiteral("1264"));
-  from_label_->setObjectName(QStringLiteral("1272"));
-  to_label_->setObjectName(QStringLiteral("1273"));
-  from_->setAccessibleName(QStringLiteral("開始ページ"));
-  to_->setAccessibleName(QStringLiteral("終了ページ"));
-  all_->setChecked(request.all);
 
   auto* grid = new QGridLayout(this);
   QLineEdit* first =
@@ -57,11 +46,7 @@ PageFileDialog::PageFileDialog(Kind kind, const commands::PageFileRequest& reque
       NameField(grid, 1, "1275",
                 insert ? QStringLiteral("編集中のファイル") : QStringLiteral("書き出すファイル"),
                 request.second_name, this);
-  grid->addWidget(all_, 2, 0, 1, 4);
-  grid->addWidget(from_, 3, 0);
-  grid->addWidget(from_label_, 3, 1);
-  grid->addWidget(to_, 3, 2);
-  grid->addWidget(to_label_, 3, 3);
+  range_.AddTo(grid, 2);
   int row = 4;
   if (insert) {
     before_ = new QLineEdit(QString::number(request.before_page.value_or(0)), this);
@@ -86,23 +71,12 @@ PageFileDialog::PageFileDialog(Kind kind, const commands::PageFileRequest& reque
   connect(buttons, &QDialogButtonBox::helpRequested, this, [this] {
     if (open_help) open_help("filemenu.html");
   });
-  connect(all_, &QCheckBox::toggled, this, &PageFileDialog::FollowAllBox);
-  FollowAllBox();
-  (all_->isChecked() ? static_cast<QWidget*>(all_) : from_)->setFocus();
-}
-
-void PageFileDialog::FollowAllBox() {
-  const bool typed = !all_->isChecked();
-  for (QWidget* w : {static_cast<QWidget*>(from_), static_cast<QWidget*>(to_),
-                     static_cast<QWidget*>(from_label_), static_cast<QWidget*>(to_label_)})
-    w->setEnabled(typed);
+  (range_.all()->isChecked() ? static_cast<QWidget*>(range_.all()) : range_.from())->setFocus();
 }
 
 void PageFileDialog::TryAccept() {
   PageRangeEntry entry;
-  entry.all = all_->isChecked();
-  entry.from_text = from_->text().toStdString();
-  entry.to_text = to_->text().toStdString();
+  range_.Fill(entry);
   entry.offered_pages = request_.offered_pages;
   if (before_) entry.before_text = before_->text().toStdString();
   entry.document_pages = request_.document_pages;

@@ -8,9 +8,9 @@
 #include <optional>
 
 #include "rovo/core/commands/page_file_commands.h"
+#include "rovo/ui/dialogs/page_range_fields.h"
 
 class QCheckBox;
-class QLabel;
 class QLineEdit;
 
 namespace rovo::ui {
@@ -24,23 +24,17 @@ class PageFileDialog : public QDialog {
   void TryAccept();
   std::optional<commands::PageFileChoice> choice() const { return choice_; }
 
-  QCheckBox* all_box() const { return all_; }
-  QLineEdit* from_field() const { return from_; }
-  QLineEdit* to_field() const { return to_; }
+  QCheckBox* all_box() const { return range_.all(); }
+  QLineEdit* from_field() const { return range_.from(); }
+  QLineEdit* to_field() const { return range_.to(); }
   QLineEdit* before_field() const { return before_; }  // insertion only
   // The help button opens "filemenu.html".
   std::function<void(const char* page)> open_help;
 
  private:
-  void FollowAllBox();
-
   commands::PageFileRequest request_;
   MessageHost& messages_;
-  QCheckBox* all_;
-  QLineEdit* from_;
-  QLineEdit* to_;
-  QLabel* from_label_;
-  QLabel* to_label_;
+  PageRangeFields range_;
   QLineEdit* before_ = nullptr;
   std::optional<commands::PageFileChoice> choice_;
 };

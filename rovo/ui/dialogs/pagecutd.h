@@ -7,9 +7,9 @@
 #include <optional>
 
 #include "rovo/core/commands/command_target.h"
+#include "rovo/ui/dialogs/page_range_fields.h"
 
 class QCheckBox;
-class QLabel;
 class QLineEdit;
 
 namespace rovo::ui {
@@ -23,22 +23,16 @@ class PageDeleteDialog : public QDialog {
   void TryAccept();
   std::optional<commands::PageDeleteChoice> choice() const { return choice_; }
 
-  QCheckBox* all_box() const { return all_; }
-  QLineEdit* from_field() const { return from_; }
-  QLineEdit* to_field() const { return to_; }
+  QCheckBox* all_box() const { return range_.all(); }
+  QLineEdit* from_field() const { return range_.from(); }
+  QLineEdit* to_field() const { return range_.to(); }
   // The help button opens "editmenu.html".
   std::function<void(const char* page)> open_help;
 
  private:
-  void FollowAllBox();
-
   commands::PageDeleteRequest request_;
   MessageHost& messages_;
-  QCheckBox* all_;
-  QLineEdit* from_;
-  QLineEdit* to_;
-  QLabel* from_label_;
-  QLabel* to_label_;
+  PageRangeFields range_;
   std::optional<commands::PageDeleteChoice> choice_;
 };
 

@@ -314,9 +314,9 @@ void EditorFrame::ConnectScrollBar() {
   });
 }
 
-void EditorFrame::ContinuousScroll(bool towards_end) {
+void EditorFrame::ContinuousScroll(ScrollDirection direction) {
   for (int run = 0; run < 2; ++run) {
-    screen_->ScrollContinuously(towards_end, [this] { return TakeWaitingKey(); });
+    screen_->ScrollContinuously(direction, [this] { return TakeWaitingKey(); });
   }
   // Keys typed during the runs reach the window afterwards, in order.
   for (auto& [receiver, event] : later_keys_) {

@@ -132,7 +132,7 @@ class EditorFrame : public QMainWindow {
   // Continuous scrolling (commands 55 and 56): two runs, the first ended by
   // the first key message (the release of the command's own key included),
   // the second by the next one.
-  void ContinuousScroll(bool towards_end);
+  void ContinuousScroll(ScrollDirection direction);
   // True (and the key is taken) when a key message is waiting; other events
   // are handled meanwhile.
   bool TakeWaitingKey();

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "platform/codec.h"
 #include "rovo/core/commands/buffer_commands.h"
 #include "rovo/core/commands/command_table.h"
 #include "rovo/core/commands/function_key_label.h"
@@ -23,17 +24,6 @@
 
 namespace rovo::ui {
 namespace {
-
-// Pending keys are ASCII or half-width katakana bytes.
-std::u16string EchoText(const std::string& keys) {
-  std::u16string text;
-  for (char ch : keys) {
-    const auto byte = static_cast<unsigned char>(ch);
-    text += byte >= 0xA1 && byte <= 0xDF ? static_cast<char16_t>(0xFF61 + (byte - 0xA1))
-                                         : static_cast<char16_t>(byte);
-  }
-  return text;
-}
 
 // Dialog 137: the command's description as caption over two centred lines.
 void ShowNotAvailableDialog(QWidget* parent, const std::string& caption) {
@@ -254,11 +244,11 @@ bool FrameCommands::ClearComposition() {
 }
 
 void FrameCommands::EchoPending() {
-  if (!pending_.empty()) frame_.screen().EchoPendingKeys(EchoText(pending_));
+  if (!pending_.empty()) frame_.screen().EchoPendingKeys(platform::KeyBytesToUtf16(pending_));
 }
 
 void FrameCommands::ErasePending(const std::string& keys) {
-  if (!keys.empty()) frame_.screen().EraseEcho(EchoText(keys));
+  if (!keys.empty()) frame_.screen().EraseEcho(platform::KeyBytesToUtf16(keys));
 }
 
 // The window -------------------------------------------------------------------
@@ -291,8 +281,8 @@ void FrameCommands::SetScrollThumb() {
   frame_.screen().SetThumbToTopLine();
 }
 
-void FrameCommands::ContinuousScroll(bool towards_start) {
-  frame_.ContinuousScroll(!towards_start);
+void FrameCommands::ContinuousScroll(ScrollDirection direction) {
+  frame_.ContinuousScroll(direction);
 }
 
 void FrameCommands::ShowInfoMessage(int code) {

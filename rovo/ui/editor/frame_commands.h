@@ -68,7 +68,7 @@ class FrameCommands : public keys::DispatchHost, public commands::CommandTarget 
   void UpdateTitle() override;
   void UpdateScrollRange() override;
   void SetScrollThumb() override;
-  void ContinuousScroll(bool towards_start) override;
+  void ContinuousScroll(ScrollDirection direction) override;
   void ShowInfoMessage(int code) override;
   void ShowReplacedCount(int count) override;
   void SetEntryMode(int mode) override;

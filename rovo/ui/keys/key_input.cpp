@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include "platform/codec.h"
 #include "rovo/core/keys/virtual_keys.h"
 #include "rovo/ui/keys/virtual_key_map.h"
 
@@ -38,10 +39,8 @@ int KeyInput::CharacterOf(const QKeyEvent& event, unsigned vk, const KeyboardSta
   if (held.ctrl) return -1;
   QString text = event.text();
   if (text.size() != 1) return -1;
-  char16_t c = text.at(0).unicode();
-  if (c >= 0x20 && c <= 0x7E) return c;
-  if (c >= 0xFF61 && c <= 0xFF9F) return 0xA1 + (c - 0xFF61);
-  return -1;
+  const char byte = platform::KeyByteOf(text.at(0).unicode());
+  return byte != 0 ? static_cast<unsigned char>(byte) : -1;
 }
 
 void KeyInput::TrackModifier(unsigned vk, bool down) {

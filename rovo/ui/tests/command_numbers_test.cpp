@@ -21,17 +21,10 @@
 
 #include "rovo/core/commands/command_table.h"
 #include "rovo/core/screen/menu_ids.h"
-#include "rovo/ui/book/book_commands.h"
-#include "rovo/ui/companions/companion_menus.h"
 #include "rovo/ui/companions/input_support_ui.h"
-#include "rovo/ui/companions/symbol_panel_menu.h"
 #include "rovo/ui/editor/editor_frame.h"
 #include "rovo/ui/editor/frame_commands.h"
-#include "rovo/ui/editor/window_life.h"
-#include "rovo/ui/files/cmdfile_ui_frame.h"
-#include "rovo/ui/settings/settings_menu.h"
-#include "rovo/ui/shorttext/short_text_windows.h"
-#include "rovo/ui/speech/frame_speech.h"
+#include "rovo/ui/editor_assembly.h"
 #include "tests/support/accessibility_audit.h"
 #include "tests/support/sandbox.h"
 
@@ -70,36 +63,24 @@ const std::set<int> kOutsideMenus = {screen::kMenuFileNew,
 struct Editor {
   Editor() : frame(EditorFrame::Setup{false}) {
     frame.options().SetSpeechDevice(2);
-    InstallCompanionMenus(frame);
-    ServeSymbolPanelMenu(frame);
-    ServePrintMenu(frame);
-    short_texts = std::make_unique<ShortTextWindows>(frame);
-    files = std::make_unique<FrameFileCommands>(frame, "");
-    files->SetShortTexts(short_texts.get());
-    frame.commands().SetMenuCommands([this](int id) {
+    EditorAssembly::Options options;
+    // The test takes the menu commands that would start another program.
+    options.menu_hook = [this](int id) {
       menus.push_back(id);
-      return kOutsideMenus.count(id) != 0 || files->RunMenuCommand(id);
-    });
-    book = std::make_unique<FrameBookCommands>(frame, files->commands());
-    ServeSettingsMenu(frame);
-    life = std::make_unique<WindowLife>(frame, files->commands(), files->window());
-    speech = std::make_unique<FrameSpeech>(frame);
-    input_support = std::make_unique<FrameInputSupport>(frame);
+      return kOutsideMenus.count(id) != 0;
+    };
+    parts = std::make_unique<EditorAssembly>(frame, std::move(options));
+    input_support = parts->input_support.get();
     frame.resize(900, 700);
     frame.show();
     QApplication::processEvents();
   }
-  ~Editor() { frame.commands().SetMenuCommands(nullptr); }
 
   rovo::testing::Sandbox sandbox;
   EditorFrame frame;
-  std::unique_ptr<ShortTextWindows> short_texts;
-  std::unique_ptr<FrameFileCommands> files;
-  std::unique_ptr<FrameBookCommands> book;
-  std::unique_ptr<WindowLife> life;
-  std::unique_ptr<FrameSpeech> speech;
-  std::unique_ptr<FrameInputSupport> input_support;
   std::vector<int> menus;  // menu ids the commands reached
+  std::unique_ptr<EditorAssembly> parts;
+  FrameInputSupport* input_support = nullptr;
 };
 
 // What a user can see of the settings the commands switch.

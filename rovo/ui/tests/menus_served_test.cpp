@@ -8,17 +8,8 @@
 #include <string>
 
 #include "rovo/core/screen/main_menu.h"
-#include "rovo/ui/book/book_commands.h"
-#include "rovo/ui/companions/companion_menus.h"
-#include "rovo/ui/companions/input_support_ui.h"
-#include "rovo/ui/companions/symbol_panel_menu.h"
 #include "rovo/ui/editor/editor_frame.h"
-#include "rovo/ui/editor/frame_commands.h"
-#include "rovo/ui/editor/window_life.h"
-#include "rovo/ui/files/cmdfile_ui_frame.h"
-#include "rovo/ui/settings/settings_menu.h"
-#include "rovo/ui/shorttext/short_text_windows.h"
-#include "rovo/ui/speech/frame_speech.h"
+#include "rovo/ui/editor_assembly.h"
 #include "tests/support/sandbox.h"
 
 namespace rovo::ui {
@@ -34,18 +25,7 @@ TEST(MenusServed, EveryItemOfEveryMenuHasAHandler) {
   EditorFrame frame(EditorFrame::Setup{false});
   // A command-line speaker: the speech menu is served, nothing starts yet.
   frame.options().SetSpeechDevice(2);
-  InstallCompanionMenus(frame);
-  ServeSymbolPanelMenu(frame);
-  ServePrintMenu(frame);
-  ShortTextWindows short_texts(frame);
-  FrameFileCommands files(frame, "");
-  files.SetShortTexts(&short_texts);
-  frame.commands().SetMenuCommands([&files](int id) { return files.RunMenuCommand(id); });
-  FrameBookCommands book(frame, files.commands());
-  ServeSettingsMenu(frame);
-  WindowLife life(frame, files.commands(), files.window());
-  FrameSpeech speech(frame);
-  FrameInputSupport input_support(frame);
+  EditorAssembly editor(frame, {});
 
   // Items with no command behind them, greyed: the four other display
   // formats only carry the setting's check mark; reading a page range and
@@ -63,7 +43,6 @@ TEST(MenusServed, EveryItemOfEveryMenuHasAHandler) {
   }
   EXPECT_EQ(unserved, "");
   for (int id : marks_only) EXPECT_FALSE(frame.IsServed(id)) << id;
-  frame.commands().SetMenuCommands(nullptr);
 }
 
 }  // namespace

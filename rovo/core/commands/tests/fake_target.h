@@ -22,7 +22,9 @@ class FakeTarget : public CommandTarget {
   void UpdateTitle() override { calls.push_back("title"); }
   void UpdateScrollRange() override {}
   void SetScrollThumb() override {}
-  void ContinuousScroll(bool up) override { calls.push_back(up ? "roll up" : "roll down"); }
+  void ContinuousScroll(ScrollDirection direction) override {
+    calls.push_back(direction == ScrollDirection::kTowardsStart ? "roll up" : "roll down");
+  }
   void ShowInfoMessage(int code) override { calls.push_back("message " + std::to_string(code)); }
   void ShowReplacedCount(int count) override {
     calls.push_back("replaced " + std::to_string(count));

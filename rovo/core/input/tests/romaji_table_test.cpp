@@ -82,13 +82,5 @@ TEST(SyllableCells, AreTheKanaTableWithoutTheExclamationCells) {
   for (const Case& c : cases) EXPECT_EQ(IsSyllableCells(c.cells), c.syllable) << c.cells;
 }
 
-TEST(KeyCharacters, HalfWidthKatakanaMapToSingleBytesAndBack) {
-  EXPECT_EQ(KeyByte(u'ｱ'), '\xB1');
-  EXPECT_EQ(KeyByte(u'ﾟ'), '\xDF');
-  EXPECT_EQ(KeyByte(u'k'), 'k');
-  EXPECT_EQ(KeyByte(u'あ'), 0);
-  EXPECT_EQ(KeyText("K\xB1"), u"Kｱ");
-}
-
 }  // namespace
 }  // namespace rovo

@@ -164,11 +164,11 @@ TEST_F(Screen, PagesAndThumb) {
 TEST_F(Screen, ContinuousScrollingStopsAtAKey) {
   Set({8, 25, false}, Numbered(40));
   int polls = 0;
-  screen.ScrollContinuously(true, [&] { return ++polls > 5; });
+  screen.ScrollContinuously(ScrollDirection::kTowardsEnd, [&] { return ++polls > 5; });
   EXPECT_EQ(document.GetTopLine(), 5u);
-  screen.ScrollContinuously(true, [] { return false; });
+  screen.ScrollContinuously(ScrollDirection::kTowardsEnd, [] { return false; });
   EXPECT_EQ(document.GetTopLine(), 18u);  // the range maximum
-  screen.ScrollContinuously(false, [] { return false; });
+  screen.ScrollContinuously(ScrollDirection::kTowardsStart, [] { return false; });
   EXPECT_EQ(document.GetTopLine(), 0u);
 }
 

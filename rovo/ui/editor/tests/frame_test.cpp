@@ -111,9 +111,9 @@ TEST_F(Frame, ContinuousScrollingEndsOnKeys) {
                               new QKeyEvent(QEvent::KeyRelease, Qt::Key_F2, Qt::NoModifier));
   QCoreApplication::postEvent(&frame().client(),
                               new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier));
-  frame().ContinuousScroll(true);
+  frame().ContinuousScroll(ScrollDirection::kTowardsEnd);
   EXPECT_EQ(frame().document().GetTopLine(), 0u);
-  frame().ContinuousScroll(true);
+  frame().ContinuousScroll(ScrollDirection::kTowardsEnd);
   EXPECT_EQ(frame().document().GetTopLine(), static_cast<size_t>(frame().scroll_bar().maximum()));
 }
 
