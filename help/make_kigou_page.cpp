@@ -93,7 +93,7 @@ int main(int argc, char* argv[]) {
   int count = 0;
   for (const rovo::RomajiRow& row : rovo::help::SymbolSequences()) {
     std::string reading = ReadingOf(translator, row.cells);
-    std::string key = platform::Utf16ToUtf8(rovo::KeyText(row.key));
+    std::string key = platform::Utf16ToUtf8(platform::KeyBytesToUtf16(row.key));
     rows += "<tr><td class=\"key\"><kbd>" + Escaped(key) + "</kbd></td><td class=\"cells\">" +
             Braille(row.cells) + "</td><td>" + Dots(row.cells) + "</td><td>" +
             (reading.empty() ? "（読みなし）" : Escaped(reading)) + "</td></tr>\n";

@@ -104,7 +104,7 @@ TEST_F(HelpPages, SymbolListHasEverySequenceOfTheRomajiTable) {
   const std::string html = ReadFile(HelpFilePath(kSymbolList));
   ASSERT_EQ(SymbolSequences().size(), 62u);
   for (const RomajiRow& row : SymbolSequences()) {
-    std::string key = platform::Utf16ToUtf8(KeyText(row.key));
+    std::string key = platform::Utf16ToUtf8(platform::KeyBytesToUtf16(row.key));
     std::string escaped;
     for (char c : key) {
       escaped += c == '<'   ? "&lt;"

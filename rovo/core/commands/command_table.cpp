@@ -250,7 +250,7 @@ constexpr long NoticeCount() {
   return std::count_if(std::begin(kRows), std::end(kRows),
                        [](const CommandRow& row) { return row.notice != nullptr; });
 }
-// The specification's 57 not-available commands but 29, which prints here
+// The 57 commands the editor does not offer but 29, which prints here
 // (Ctrl+F9, menu 57607).
 static_assert(NoticeCount() == 56);
 

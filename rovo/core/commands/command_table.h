@@ -1,4 +1,4 @@
-// The command table (Part 3.4): one row for each keyboard command number,
+// The command table: one row for each keyboard command number,
 // with its label for the function-key bands, what it does (the notice of a
 // command the editor does not offer, a handler, or a menu command of another
 // subsystem), the menu item it serves, and how it meets the info band's

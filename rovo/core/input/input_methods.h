@@ -1,4 +1,4 @@
-// The four input methods of Part 2.2 by the numbers the document and the
+// The four input methods by the numbers the document and the
 // settings keep, and the two kinds they fall into.
 #pragma once
 

@@ -1,4 +1,4 @@
-// The info band's entry modes (Part 3.1): what the band shows and what the
+// The info band's entry modes: what the band shows and what the
 // caret, delete and Enter keys work on. The mode is process-wide, shared
 // with searching and the copy buffer.
 #pragma once

@@ -1,8 +1,7 @@
 // Every menu command id of the editor by name: the items of the main
-// window's menus (Part 3.1's menu table), the file commands without an item
-// (Part 5.1) and the short-text windows' file menu (Part 6.2). The numbers
-// are the specification's resource command numbers; code names them here
-// and nowhere else.
+// window's menus, the file commands without an item and the short-text
+// windows' file menu. The numbers are the editor's resource command
+// numbers; code names them here and nowhere else.
 #pragma once
 
 namespace rovo::screen {
@@ -11,8 +10,8 @@ namespace rovo::screen {
 inline constexpr int kMenuFileNew = 57600;
 inline constexpr int kMenuFileOpen = 57601;
 inline constexpr int kMenuFileSave = 57603;
-// Open and save through the platform's own dialogs: file commands of
-// Part 5.1 with no menu item.
+// Open and save through the platform's own dialogs: file commands with no
+// menu item.
 inline constexpr int kMenuFileOpenStandardDialog = 40117;
 inline constexpr int kMenuFileSaveStandardDialog = 40118;
 // The recent files 1..4 shown below the items: 40051..40054.

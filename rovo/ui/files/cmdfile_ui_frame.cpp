@@ -21,7 +21,7 @@
 namespace rovo::ui {
 namespace {
 
-// The file commands of Part 5.1 by menu id. The two standard-dialog commands
+// The file commands by menu id. The two standard-dialog commands
 // have no menu item: only RunMenuCommand reaches them.
 struct FileCommand {
   int id;

@@ -243,7 +243,7 @@ Editor* CommandNumbers::editor_ = nullptr;
 // Kana display, every switch off, romaji input inserting, no follow mode.
 Switches CommandNumbers::baseline_{1, 0, 0, 0, 0, 0, 0, 2, 1, 0};
 
-// Part 3.4's dispatched numbers, which the command table must give rows.
+// The numbers the keys can run, which the command table must give rows.
 bool IsDispatchedNumber(int n) {
   return (n >= 1 && n <= 149) || (n >= 151 && n <= 164) || n == 180 || n == 200;
 }
