@@ -13,7 +13,7 @@
 
 #include "bench/support/ratio_report.h"
 #include "hintora/core/hintora_session.h"
-#include "hintora/core/word_file.h"
+#include "hintora_word_file.h"
 
 namespace {
 

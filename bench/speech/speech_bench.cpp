@@ -18,9 +18,11 @@
 #include <thread>
 
 #include "bench/support/ratio_report.h"
-#include "companions/rovotalker/core/talker_protocol.h"
 #include "platform/child_process.h"
+#include "platform/codec.h"
 #include "platform/window_bus/window_bus.h"
+#include "protocols/editor_window.h"
+#include "protocols/talker.h"
 #include "rovo/core/companions/speech/bus_speech_port.h"
 #include "rovo/core/companions/speech/speech_reader.h"
 #include "tests/support/sandbox.h"
@@ -106,9 +108,10 @@ class TalkerRun {
   TalkerRun() {
     fs::create_directories(wav_);
     bus_ = std::make_unique<platform::WindowBus>();
-    editor_ = bus_->Register("bench editor", talker::kEditorClass);
+    editor_ = bus_->Register("bench editor", protocols::editor_window::kFrameClass);
     talker_.Start(ROVOTALKER_PROGRAM, {"--wav-folder", wav_.string()});
-    for (int i = 0; i < 500 && !bus_->FindWindow(std::nullopt, talker::kTalkerTitle); ++i) {
+    const std::string talker_title = platform::Utf8ToSjis(protocols::talker::kTalkerTitle);
+    for (int i = 0; i < 500 && !bus_->FindWindow(std::nullopt, talker_title); ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
   }

@@ -13,6 +13,7 @@
 
 #include "bench/support/qt_bench.h"
 #include "platform/window_bus/window_bus.h"
+#include "protocols/editor_window.h"
 #include "rovo/core/screen/menu_ids.h"
 #include "rovo/ui/editor/editor_frame.h"
 #include "rovo/ui/editor/window_life.h"
@@ -31,7 +32,7 @@ struct Editors {
 std::vector<platform::WindowId> EditorWindows(platform::WindowBus& bus) {
   std::vector<platform::WindowId> ids;
   for (const platform::WindowInfo& w : bus.Windows()) {
-    if (w.window_class == rovo::ui::kFrameClass) ids.push_back(w.id);
+    if (w.window_class == protocols::editor_window::kFrameClass) ids.push_back(w.id);
   }
   return ids;
 }

@@ -21,6 +21,8 @@
 #include "bench/support/memory_runtime_folder.h"
 #include "bench/support/qt_bench.h"
 #include "platform/window_bus/window_bus.h"
+#include "protocols/editor_window.h"
+#include "protocols/symbol_panel.h"
 #include "rovo/core/window/window_messages.h"
 #include "rovo/ui/editor/editor_frame.h"
 #include "rvkigou/core/symbol_table.h"
@@ -60,7 +62,9 @@ struct Window {
     QApplication::processEvents();
   }
   const std::string& Line() { return frame->document().body()[0]; }
-  platform::WindowId Editor() { return *sender->FindWindow(rovo::ui::kFrameClass, std::nullopt); }
+  platform::WindowId Editor() {
+    return *sender->FindWindow(protocols::editor_window::kFrameClass, std::nullopt);
+  }
 };
 
 Window* the_window = nullptr;  // made on first use, gone before the application
@@ -188,11 +192,12 @@ void BM_BurstOfTenCharacters(benchmark::State& state) {
   const std::string cells = CellsOfTyping(w, kTenCharacters);
   const platform::WindowId editor = w.Editor();
   SentUntilPainted(state, w, cells, [&] {
-    w.sender->PostMessage(editor, rovo::kSymbolTypingStartMessage);
+    w.sender->PostMessage(editor, protocols::symbol_panel::kTypingStartMessage);
     for (char c : std::string(kTenCharacters)) {
-      w.sender->PostMessage(editor, rovo::kPostedCharacter, static_cast<unsigned char>(c));
+      w.sender->PostMessage(editor, protocols::editor_window::kCharacterMessage,
+                            static_cast<unsigned char>(c));
     }
-    w.sender->PostMessage(editor, rovo::kSymbolTypingEndMessage);
+    w.sender->PostMessage(editor, protocols::symbol_panel::kTypingEndMessage);
   });
 }
 BENCHMARK(BM_BurstOfTenCharacters)

@@ -16,10 +16,14 @@
 #include "companions/rovodic/search_panel.h"
 #include "platform/codec.h"
 #include "platform/process_paths.h"
+#include "protocols/dictionary.h"
 #include "rovo/core/companions/dictionary/dictionary_protocol.h"
 #include "rovo/core/settings/program_paths.h"
 
 namespace rovodic {
+
+using namespace protocols::dictionary;
+
 namespace {
 
 namespace dic = rovo::dictionary;
@@ -37,7 +41,7 @@ QLabel* Label(const char* text, QWidget* buddy, QWidget* parent) {
 }  // namespace
 
 DictionaryWindow::DictionaryWindow() {
-  setWindowTitle(QString::fromUtf8(dic::kToolTitle));
+  setWindowTitle(QString::fromUtf8(kToolTitle));
   setAccessibleName(windowTitle());
   search_ = new QLineEdit(this);
   search_->setAccessibleName(QString::fromUtf8("検索文字列"));
@@ -94,7 +98,7 @@ DictionaryWindow::DictionaryWindow() {
   resize(720, 640);
   loading_ = StartLoading();
 
-  bus_window_ = bus_.Register(platform::Utf8ToSjis(dic::kToolTitle), "RovoDic");
+  bus_window_ = bus_.Register(platform::Utf8ToSjis(kToolTitle), kToolClass);
   if (bus_window_) {
     receiver_ = std::make_unique<platform::QtBusReceiver>(
         *bus_window_, [this](const platform::WindowMessage& m) { Receive(m); });
@@ -123,7 +127,7 @@ void DictionaryWindow::keyPressEvent(QKeyEvent* event) {
 
 void DictionaryWindow::Receive(const platform::WindowMessage& message) {
   switch (message.message) {
-    case dic::kQueryOpen:
+    case kQueryOpen:
       if (isMinimized()) showNormal();
       break;
     case platform::kRaiseMessage:
@@ -135,12 +139,12 @@ void DictionaryWindow::Receive(const platform::WindowMessage& message) {
     case platform::kCloseMessage:
       close();
       break;
-    case dic::kLookUp:
-    case dic::kSearchFiles:
+    case kLookUp:
+    case kSearchFiles:
       TakeRequestFile(message.message);
       break;
-    case dic::kOpenInput:
-      Handle(dic::kOpenInput, "");
+    case kOpenInput:
+      Handle(kOpenInput, "");
       break;
     default:
       break;
@@ -157,14 +161,14 @@ void DictionaryWindow::TakeRequestFile(uint32_t request) {
 }
 
 void DictionaryWindow::Handle(uint32_t request, const std::string& text) {
-  if (request == dic::kOpenInput) {
+  if (request == kOpenInput) {
     search_->setFocus();
     search_->selectAll();
     return;
   }
   search_->setText(Q(text));
-  if (request == dic::kLookUp) LookUp();
-  if (request == dic::kSearchFiles) SearchFiles();
+  if (request == kLookUp) LookUp();
+  if (request == kSearchFiles) SearchFiles();
 }
 
 void DictionaryWindow::LookUp() {

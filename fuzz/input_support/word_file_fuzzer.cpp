@@ -6,8 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "hintora/core/phrase_index.h"
-#include "hintora/core/word_file.h"
+#include "hintora_word_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);

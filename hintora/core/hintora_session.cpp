@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "protocols/input_support.h"
+
 namespace hintora {
 namespace {
 
@@ -43,7 +45,10 @@ void HintoraSession::Show(const std::string& prefix) {
   prefix_ = prefix;
   moved_ = false;
   Rebuild();
-  if (ask_) ask_(again ? kAskDeletedLine : kAskCopyString);
+  if (ask_) {
+    ask_(again ? protocols::input_support::kDeletedLineMessage
+               : protocols::input_support::kCopyStringMessage);
+  }
 }
 
 void HintoraSession::Filter(const std::string& prefix) {

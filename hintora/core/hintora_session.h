@@ -1,8 +1,8 @@
 // HintoraSession: what the input-support list does, without Qt: the phrases
 // of the word file (read again when the file changed) and those the editor
 // handed over, the list shown for a prefix, the chosen row, the completion
-// the editor inserts, and when to ask the editor for its copy string (0x43C)
-// and for its last deleted line (0x43D).
+// the editor inserts, and when to ask the editor for its copy string and for
+// its last deleted line (protocols/input_support.h).
 #pragma once
 
 #include <cstdint>
@@ -11,13 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "hintora/core/phrase_index.h"
-#include "hintora/core/word_file.h"
+#include "hintora_word_file.h"
 
 namespace hintora {
 
-inline constexpr uint32_t kAskCopyString = 0x43C;
-inline constexpr uint32_t kAskDeletedLine = 0x43D;
 // Rows offered at once; typing narrows the list further.
 inline constexpr size_t kMaxShownRows = 100;
 

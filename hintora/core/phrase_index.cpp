@@ -1,4 +1,4 @@
-#include "hintora/core/phrase_index.h"
+#include "hintora_word_file.h"
 
 #include <algorithm>
 

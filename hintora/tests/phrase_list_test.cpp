@@ -6,13 +6,16 @@
 #include <random>
 
 #include "hintora/core/hintora_session.h"
-#include "hintora/core/phrase_index.h"
 #include "hintora/tests/temp_folder.h"
+#include "hintora_word_file.h"
+#include "protocols/input_support.h"
 
 namespace hintora {
 namespace {
 
 using Phrases = std::vector<std::string>;
+using protocols::input_support::kCopyStringMessage;
+using protocols::input_support::kDeletedLineMessage;
 
 // Phrases over a few cells, so that prefixes share long runs.
 Phrases RandomPhrases(size_t count, unsigned seed) {
@@ -97,11 +100,11 @@ TEST_F(Session, AsksForTheCopyStringEachTimeAndForTheDeletedLineOnlyWhenAskedAga
   session().Show("K");
   session().Hide();
   session().Show("K");
-  EXPECT_EQ(asked_, (std::vector<uint32_t>{kAskCopyString, kAskCopyString}));
+  EXPECT_EQ(asked_, (std::vector<uint32_t>{kCopyStringMessage, kCopyStringMessage}));
   session().Show("K");  // the same list asked for again
-  EXPECT_EQ(asked_.back(), kAskDeletedLine);
+  EXPECT_EQ(asked_.back(), kDeletedLineMessage);
   session().Show("KA");  // another prefix: a new list
-  EXPECT_EQ(asked_.back(), kAskCopyString);
+  EXPECT_EQ(asked_.back(), kCopyStringMessage);
 }
 
 TEST_F(Session, HandedOverTextsComeFirstOnceAndAreCutTo255Cells) {

@@ -1,4 +1,4 @@
-#include "hintora/core/word_file.h"
+#include "hintora_word_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,6 +1,7 @@
 // Types a symbol into the editor used last: the editor is switched to romaji
 // input, the symbol's characters and key-downs are posted, and the editor's
-// input method is switched back. Messages are posted, never waited for.
+// input method is switched back (protocols/symbol_panel.h). Messages are
+// posted, never waited for.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/window_bus/window_registry.h"
+#include "protocols/editor_window.h"
 
 namespace platform {
 class WindowBus;
@@ -17,15 +19,6 @@ class WindowBus;
 namespace rvkigou {
 
 struct Symbol;
-
-inline constexpr uint32_t kSaveMethodAndUseRomaji = 0x429;
-inline constexpr uint32_t kRestoreMethod = 0x42A;
-inline constexpr uint32_t kPanelToFront = 0x428;
-inline constexpr uint32_t kKeyDownMessage = 0x100;    // WM_KEYDOWN
-inline constexpr uint32_t kCharacterMessage = 0x102;  // WM_CHAR
-
-// The window title the editor finds the panel by.
-inline constexpr const char* kPanelTitle = "記号一覧";
 
 // How the panel reaches the editor; the bus in the program, a recorder in tests.
 class EditorLink {
@@ -44,7 +37,7 @@ void ButtonClicked(EditorLink& editor, std::string_view button_name);
 // The editor window classes tried in turn: only the last is the editor's,
 // the others find nothing on this system.
 inline constexpr const char* kEditorClasses[] = {"AfxFrameOrView", "AfxFrameOrView42s",
-                                                 "AfxFrameOrView42sd"};
+                                                 protocols::editor_window::kFrameClass};
 
 // Each message goes to the first window of each editor class in window order.
 class BusEditorLink : public EditorLink {

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "protocols/editor_window.h"
 #include "rvkigou/core/symbol_typist.h"
 #include "rvkigou/ui/kigou_form.h"
 #include "tests/support/accessibility_audit.h"
@@ -15,6 +16,8 @@
 namespace rvkigou {
 namespace {
 
+using protocols::editor_window::kCharacterMessage;
+using protocols::editor_window::kKeyDownMessage;
 using rovo::testing::Sandbox;
 
 struct Recorder : EditorLink {

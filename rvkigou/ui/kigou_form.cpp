@@ -14,6 +14,7 @@
 #include <map>
 #include <string_view>
 
+#include "protocols/symbol_panel.h"
 #include "rvkigou/core/arrow_keys.h"
 #include "rvkigou/core/panel_switching.h"
 #include "rvkigou/core/symbol_table.h"
@@ -65,8 +66,8 @@ TForm1::TForm1(EditorLink& editor, std::unique_ptr<TRovoKigouIni> ini)
   // tool window, which desktops leave out of Alt+Tab and the task bar, where
   // a keyboard user looks for it.
   setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
-  setWindowTitle(QString::fromUtf8(kPanelTitle));
-  setAccessibleName(QString::fromUtf8(kPanelTitle));
+  setWindowTitle(QString::fromUtf8(protocols::symbol_panel::kPanelTitle));
+  setAccessibleName(windowTitle());
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -8,6 +8,7 @@
 #include "platform/codec.h"
 #include "platform/window_bus/qt/qt_bus_receiver.h"
 #include "platform/window_bus/window_bus.h"
+#include "protocols/symbol_panel.h"
 #include "rvkigou/core/command_line.h"
 #include "rvkigou/ui/kigou_form.h"
 
@@ -22,12 +23,14 @@ int main(int argc, char* argv[]) {
   rvkigou::TForm1 form(editor, std::make_unique<rvkigou::TRovoKigouIni>());
 
   std::unique_ptr<platform::BusWindow> window =
-      bus.Register(platform::Utf8ToSjis(rvkigou::kPanelTitle), "TForm1");
+      bus.Register(platform::Utf8ToSjis(protocols::symbol_panel::kPanelTitle),
+                   protocols::symbol_panel::kPanelClass);
   std::unique_ptr<platform::QtBusReceiver> receiver;
   if (window) {
     receiver = std::make_unique<platform::QtBusReceiver>(
         *window, [&form](const platform::WindowMessage& m) {
-          if (m.message == rvkigou::kPanelToFront || m.message == platform::kRaiseMessage) {
+          if (m.message == protocols::symbol_panel::kToFrontMessage ||
+              m.message == platform::kRaiseMessage) {
             form.ComeToFront();
           } else if (m.message == platform::kCloseMessage) {
             form.close();

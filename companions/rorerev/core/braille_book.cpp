@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "platform/safe_file.h"
+#include "protocols/print_handover.h"
 #include "rovo/core/export/brf.h"
 #include "rovo/core/export/vka_book.h"
 #include "rovo/core/files/cmdfile_names.h"
@@ -78,7 +79,8 @@ bool IsEditorPrintCopy(const std::string& path) {
   const std::string folder = rovo::PrintCopyFolder();
   if (path.compare(0, folder.size(), folder) != 0) return false;
   const std::string name = path.substr(folder.size());
-  return name.starts_with("_TmpVka") && name.ends_with(".vka") &&
+  return name.starts_with(protocols::print_handover::kCopyPrefix) &&
+         name.ends_with(protocols::print_handover::kCopyExtension) &&
          name.find('/') == std::string::npos;
 }
 

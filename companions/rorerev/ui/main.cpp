@@ -20,6 +20,7 @@
 #include "companions/rorerev/core/page_geometry.h"
 #include "companions/rorerev/ui/pdf_output.h"
 #include "companions/rorerev/ui/print_window.h"
+#include "protocols/print_handover.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ struct Request {
 };
 
 bool ParseArguments(const std::vector<std::string>& args, Request& request) {
-  if (args.size() >= 2 && args[0] == "ROVO") {
+  if (args.size() >= 2 && args[0] == protocols::print_handover::kEditorArgument) {
     request.book = args[1];
     if (args.size() >= 3)
       request.lines_per_page = static_cast<unsigned>(std::atoi(args[2].c_str()));

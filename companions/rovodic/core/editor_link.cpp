@@ -3,12 +3,12 @@
 #include "platform/codec.h"
 #include "platform/profile_file.h"
 #include "platform/spawn.h"
+#include "protocols/dictionary.h"
+#include "protocols/editor_window.h"
 #include "rovo/core/companions/dictionary/dictionary_protocol.h"
 
 namespace rovodic {
 namespace {
-
-constexpr const char* kEditorClass = "AfxFrameOrView42sd";
 
 const std::string& FolderSection() {
   static const std::string s = platform::Utf8ToSjis("外部ファイル検索");
@@ -50,12 +50,13 @@ bool SaveSearchFolders(const std::vector<std::string>& folders, const std::strin
 
 std::string EditorProgram(const std::string& ini_file, const std::string& tool_folder) {
   std::string named = rovo::dictionary::ReadEditorPath(ini_file);
-  return named.empty() ? tool_folder + "rovo" : named;
+  return named.empty() ? tool_folder + protocols::editor_window::kEditorProgram : named;
 }
 
 bool SendHitToEditor(platform::WindowBus& bus, const FileHit& hit, const std::string& hit_file,
                      const std::string& editor_program, std::string& problem) {
-  std::optional<platform::WindowId> editor = bus.FindWindow(kEditorClass, std::nullopt);
+  std::optional<platform::WindowId> editor =
+      bus.FindWindow(protocols::editor_window::kFrameClass, std::nullopt);
   if (!editor) {
     // No editor to tell: start one on the book at the hit.
     std::string place = hit.path + "," + std::to_string(hit.page) + "," + std::to_string(hit.line);
@@ -67,14 +68,15 @@ bool SendHitToEditor(platform::WindowBus& bus, const FileHit& hit, const std::st
     problem = hit_file + " に検索ヒット行情報を書けませんでした。";
     return false;
   }
-  if (bus.PostMessage(*editor, rovo::dictionary::kHitWaiting)) return true;
+  if (bus.PostMessage(*editor, protocols::dictionary::kHitWaiting)) return true;
   problem = "ろーぼに検索ヒット行を送れませんでした。";
   return false;
 }
 
 bool RaiseEditor(platform::WindowBus& bus) {
-  std::optional<platform::WindowId> editor = bus.FindWindow(kEditorClass, std::nullopt);
-  return editor && bus.PostMessage(*editor, rovo::dictionary::kRaiseEditor);
+  std::optional<platform::WindowId> editor =
+      bus.FindWindow(protocols::editor_window::kFrameClass, std::nullopt);
+  return editor && bus.PostMessage(*editor, protocols::dictionary::kRaiseEditor);
 }
 
 }  // namespace rovodic

@@ -5,13 +5,13 @@
 
 #include "platform/codec.h"
 #include "platform/safe_file.h"
-#include "rovo/core/companions/dictionary/dictionary_protocol.h"
+#include "protocols/dictionary.h"
 
 namespace rovodic {
 namespace {
 
 bool IsRequest(uint32_t n) {
-  using namespace rovo::dictionary;
+  using namespace protocols::dictionary;
   return n == kLookUp || n == kOpenInput || n == kSearchFiles;
 }
 

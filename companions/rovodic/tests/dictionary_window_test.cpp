@@ -19,6 +19,7 @@
 #include "companions/rovodic/search_panel.h"
 #include "platform/codec.h"
 #include "platform/window_bus/window_bus.h"
+#include "protocols/dictionary.h"
 #include "rovo/core/companions/dictionary/dictionary_protocol.h"
 #include "tests/support/accessibility_audit.h"
 #include "tests/support/sandbox.h"
@@ -76,7 +77,7 @@ TEST_F(Window, EnterLooksUpAndRequestsFromTheEditorArriveThroughTheTextFile) {
 
   // The editor's requests over the bus, each after its text file.
   platform::WindowBus bus;
-  auto tool = bus.FindWindow(std::nullopt, platform::Utf8ToSjis(rovo::dictionary::kToolTitle));
+  auto tool = bus.FindWindow(std::nullopt, platform::Utf8ToSjis(protocols::dictionary::kToolTitle));
   ASSERT_TRUE(tool);
   auto request = [&](const std::string& sjis, uint32_t message) {
     std::ofstream(rovo::dictionary::TextFilePath(), std::ios::binary) << sjis;
@@ -86,14 +87,14 @@ TEST_F(Window, EnterLooksUpAndRequestsFromTheEditorArriveThroughTheTextFile) {
       QTest::qWait(10);
     }
   };
-  request(platform::Utf8ToSjis("はし"), rovo::dictionary::kLookUp);
+  request(platform::Utf8ToSjis("はし"), protocols::dictionary::kLookUp);
   EXPECT_EQ(window_->search_field()->text(), QString::fromUtf8("はし"));
   EXPECT_FALSE(
       window_->entry_list()->findItems(QString::fromUtf8("橋"), Qt::MatchExactly).isEmpty());
-  request("\x82\x20\xff", rovo::dictionary::kLookUp);
+  request("\x82\x20\xff", protocols::dictionary::kLookUp);
   EXPECT_TRUE(window_->status_line()->text().contains(QString::fromUtf8("シフトJIS")));
   EXPECT_EQ(window_->search_field()->text(), QString::fromUtf8("はし"));
-  request("", rovo::dictionary::kOpenInput);
+  request("", protocols::dictionary::kOpenInput);
   EXPECT_EQ(QApplication::focusWidget(), window_->search_field());
 }
 

@@ -4,6 +4,9 @@
 #include <optional>
 
 namespace talker {
+
+using namespace protocols::talker;
+
 namespace {
 
 constexpr const char* kHelp = R"(使い方: rovotalker [オプション]

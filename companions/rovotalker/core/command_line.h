@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "companions/rovotalker/core/talker_protocol.h"
 #include "platform/early_answer.h"
+#include "protocols/talker.h"
 
 namespace talker {
 
 struct StartOptions {
   std::string wav_folder;  // "" to play the speech
-  int speed = kUsualSpeed;
+  int speed = protocols::talker::kUsualSpeed;
 };
 
 // args: the arguments after the program name. The answer has an exit status

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "companions/rovotalker/core/talker_protocol.h"
 #include "platform/codec.h"
+#include "protocols/talker.h"
 
 namespace talker {
+
+using namespace protocols::talker;
+
 namespace {
 
 // The cell codes by dots: index bit k is dot k + 1.

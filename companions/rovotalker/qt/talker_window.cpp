@@ -3,18 +3,23 @@
 #include <QMetaObject>
 #include <QPlainTextEdit>
 
-#include "companions/rovotalker/core/talker_protocol.h"
 #include "companions/rovotalker/voice/voice.h"
 #include "platform/codec.h"
 #include "platform/window_bus/qt/qt_bus_receiver.h"
+#include "protocols/editor_window.h"
+#include "protocols/talker.h"
 
 namespace talker {
+
+using namespace protocols::talker;
+
 namespace {
 
 // The editor window of the process that posted a message.
 platform::WindowId EditorOf(platform::WindowBus& bus, pid_t pid) {
   for (const platform::WindowInfo& info : bus.Windows()) {
-    if (info.process.pid == pid && info.window_class == kEditorClass) return info.id;
+    if (info.process.pid == pid && info.window_class == protocols::editor_window::kFrameClass)
+      return info.id;
   }
   return 0;
 }
@@ -22,13 +27,13 @@ platform::WindowId EditorOf(platform::WindowBus& bus, pid_t pid) {
 }  // namespace
 
 TalkerWindow::TalkerWindow() {
-  setWindowTitle(QString::fromStdString(platform::SjisToUtf8(kTalkerTitle)));
+  setWindowTitle(QString::fromUtf8(kTalkerTitle));
   text_ = new QPlainTextEdit(this);
   text_->setReadOnly(true);
   text_->setAccessibleName(QStringLiteral("読み上げ中のテキスト"));
   setCentralWidget(text_);
   resize(360, 120);
-  bus_window_ = bus_.Register(kTalkerTitle, kTalkerClass);
+  bus_window_ = bus_.Register(platform::Utf8ToSjis(kTalkerTitle), kTalkerClass);
   if (!bus_window_) return;
   receiver_ = std::make_unique<platform::QtBusReceiver>(
       *bus_window_, [this](const platform::WindowMessage& m) { Receive(m); });

@@ -11,13 +11,16 @@
 #include <iterator>
 #include <thread>
 
-#include "companions/rovotalker/core/talker_protocol.h"
 #include "platform/child_process.h"
 #include "platform/codec.h"
 #include "platform/window_bus/window_bus.h"
+#include "protocols/editor_window.h"
+#include "protocols/talker.h"
 
 namespace talker {
 namespace {
+
+using namespace protocols::talker;
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
@@ -56,7 +59,7 @@ class TalkerProgram : public ::testing::Test {
     fs::create_directories(root_ / "wav");
     setenv("XDG_RUNTIME_DIR", (root_ / "runtime").c_str(), 1);
     bus_ = std::make_unique<platform::WindowBus>();
-    editor_ = bus_->Register("editor", kEditorClass);
+    editor_ = bus_->Register("editor", protocols::editor_window::kFrameClass);
   }
   ~TalkerProgram() override {
     if (talker_) bus_->PostMessage(*talker_, platform::kCloseMessage);
@@ -69,7 +72,7 @@ class TalkerProgram : public ::testing::Test {
     ASSERT_TRUE(editor_);
     ASSERT_TRUE(program_.Start(ROVOTALKER_PROGRAM, {"--wav-folder", (root_ / "wav").string()}));
     for (int i = 0; i < 500 && !talker_; ++i) {
-      talker_ = bus_->FindWindow(std::nullopt, kTalkerTitle);
+      talker_ = bus_->FindWindow(std::nullopt, platform::Utf8ToSjis(kTalkerTitle));
       if (!talker_) std::this_thread::sleep_for(20ms);
     }
     ASSERT_TRUE(talker_) << "the talker never joined the bus";

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "companions/rovotalker/core/talker_protocol.h"
+#include "protocols/talker.h"
 
 namespace talker {
 namespace {
@@ -14,7 +14,7 @@ SpeechdVoice* the_voice = nullptr;
 
 // The server's rate runs -100..100 around the user's own 0.
 int ServerRate(int speed) {
-  return (speed - kUsualSpeed) * 25;
+  return (speed - protocols::talker::kUsualSpeed) * 25;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/process_paths.h"
+#include "protocols/print_handover.h"
 #include "rovo/core/settings/option_store.h"
 #include "rovo/core/settings/program_paths.h"
 
@@ -33,7 +34,8 @@ std::string PrintCopyPath(const std::tm& t) {
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "%4.4d%2.2d%2.2d%2.2d%2.2d%2.2d", t.tm_year + 1900,
                 t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
-  return PrintCopyFolder() + "_TmpVka" + stamp + ".vka";
+  return PrintCopyFolder() + protocols::print_handover::kCopyPrefix + stamp +
+         protocols::print_handover::kCopyExtension;
 }
 
 std::string PrintCopyPath() {

@@ -5,6 +5,7 @@
 #include "platform/codec.h"
 #include "platform/spawn.h"
 #include "platform/window_bus/window_bus.h"
+#include "protocols/editor_window.h"
 #include "rovo/core/settings/program_paths.h"
 #include "rovo/core/window/find_editor.h"
 #include "rovo/core/window/recent_file_list.h"
@@ -13,7 +14,7 @@
 namespace rovo {
 
 std::string EditorProgram() {
-  return ProgramFolder() + "rovo";
+  return ProgramFolder() + protocols::editor_window::kEditorProgram;
 }
 
 // Titles carry Shift-JIS; file names here are UTF-8, as the settings store

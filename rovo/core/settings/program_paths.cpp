@@ -4,6 +4,7 @@
 
 #include "platform/child_process.h"
 #include "platform/process_paths.h"
+#include "protocols/talker.h"
 
 namespace rovo {
 namespace {
@@ -68,7 +69,7 @@ std::string CompanionProgram(const std::string& name) {
 }
 
 std::string TalkerProgram() {
-  return ProgramFolder() + "rovotalker";
+  return ProgramFolder() + protocols::talker::kTalkerProgram;
 }
 
 // The phrase window saves the word file, and the program folder of an

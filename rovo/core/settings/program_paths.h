@@ -9,7 +9,6 @@ namespace rovo {
 
 inline constexpr const char* kVersionMajor = "1";
 inline constexpr const char* kVersionMinor = "04";
-inline constexpr const char* kIniFileName = "ROVO.INI";
 
 // Fills the process-wide program path and folder; start-up calls it first.
 void InitProgramPaths(const std::string& program_path);

@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "protocols/symbol_panel.h"
+#include "protocols/talker.h"
+
 namespace rovo {
 
 bool CloseRequest(CloseHost& host, const CloseFlags& flags) {
@@ -13,8 +16,8 @@ bool CloseRequest(CloseHost& host, const CloseFlags& flags) {
   // Closing all cleans up only when no editor stayed (one whose user
   // cancelled still needs the shared buffers).
   if (host.WindowCount() <= 1) {
-    host.CloseWindowTitled(kSymbolPanelTitle);
-    host.CloseWindowTitled(kTalkerTitle);
+    host.CloseWindowTitled(protocols::symbol_panel::kPanelTitle);
+    host.CloseWindowTitled(protocols::talker::kTalkerTitle);
     host.DeleteBufferFiles();
     host.WriteBackRecentFiles();
   }

@@ -12,8 +12,6 @@
 namespace rovo {
 
 inline constexpr uint32_t kCloseOnRequestMessage = 0x401;
-inline constexpr const char* kSymbolPanelTitle = "記号一覧";
-inline constexpr const char* kTalkerTitle = "無題 - RovoTalker";
 inline constexpr const char* kFrameCreationFailedText =
     "メインウインドウ作成中に致命的なエラーが発生しました";
 // The longest another editor gets to leave the list before the next is asked.
@@ -31,7 +29,7 @@ class CloseHost {
   virtual void RememberFileState() = 0;
   virtual void StoreWindowRect() = 0;
   virtual int WindowCount() = 0;
-  // Asks the window of that title to close, when it exists.
+  // Asks the window of that title (UTF-8) to close, when it exists.
   virtual void CloseWindowTitled(const std::string& title) = 0;
   virtual void DeleteBufferFiles() = 0;
   virtual void WriteBackRecentFiles() = 0;

@@ -1,11 +1,11 @@
 #include "rovo/core/window/window_messages.h"
 
+#include <algorithm>
 #include <filesystem>
 
-#include "platform/codec.h"
 #include "platform/file_error.h"
-#include "platform/profile_file.h"
 #include "platform/safe_file.h"
+#include "protocols/dictionary.h"
 #include "rovo/core/document/braille_document.h"
 #include "rovo/core/document/vka_format.h"
 #include "rovo/core/services/delete_buffer.h"
@@ -14,7 +14,6 @@ namespace rovo {
 namespace {
 
 constexpr int kRomajiMethod = 2;
-constexpr size_t kMaxHitPath = 259;
 
 }  // namespace
 
@@ -75,20 +74,14 @@ std::optional<std::string> PopDeletedLineForInputSupport(DeleteBuffer& buffer) {
   return group->front();
 }
 
-std::optional<SearchHit> ReadSearchHit(const std::string& folder) {
-  const std::string file = folder + kSearchHitFile;
+std::optional<dictionary::SearchHit> ReadSearchHit(const std::string& folder) {
+  const std::string file = folder + protocols::dictionary::kHitFileName;
   std::error_code ignored;
   if (!std::filesystem::is_regular_file(file, ignored)) return std::nullopt;
-  platform::ProfileFile profile(file);
-  const std::string section = platform::Utf8ToSjis("検索ヒット行情報");
-  std::string path = profile.ReadString(section, platform::Utf8ToSjis("ファイル名"));
-  if (path.empty() || path.size() > kMaxHitPath) return std::nullopt;
-  SearchHit hit;
-  hit.path = platform::SjisToUtf8(path);
-  hit.page = profile.ReadInt(section, platform::Utf8ToSjis("ページ"), 0);
-  hit.line = profile.ReadInt(section, platform::Utf8ToSjis("行"), 0);
-  if (hit.page < 0) hit.page = 0;
-  if (hit.line < 0) hit.line = 0;
+  dictionary::SearchHit hit = dictionary::ReadSearchHit(file);
+  if (hit.path.empty()) return std::nullopt;
+  hit.page = std::max(hit.page, 0);
+  hit.line = std::max(hit.line, 0);
   return hit;
 }
 

@@ -1,6 +1,7 @@
 #include "rovo/ui/companions/companion_menus.h"
 
 #include "platform/window_bus/window_bus.h"
+#include "protocols/dictionary.h"
 #include "rovo/core/companions/dictionary/dictionary_commands.h"
 #include "rovo/core/companions/help/help_files.h"
 #include "rovo/core/screen/menu_ids.h"
@@ -28,7 +29,7 @@ void ChooseDictionaryFolder(EditorFrame& frame) {
   std::string folder = frame.options().DictionaryFolder();
   if (folder.empty()) folder = ProgramFolder();
   if (std::optional<std::string> chosen =
-          ChooseFolder(&frame, messages, folder, dictionary::kToolPattern)) {
+          ChooseFolder(&frame, messages, folder, protocols::dictionary::kToolPattern)) {
     dictionary::StoreDictionaryFolder(frame.options(), *chosen, ProgramPath());
   }
 }

@@ -12,7 +12,7 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-#include "hintora/core/word_file.h"
+#include "hintora_word_file.h"
 
 namespace rovo::ui {
 namespace {

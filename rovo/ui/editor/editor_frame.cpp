@@ -11,6 +11,7 @@
 #include "platform/codec.h"
 #include "platform/window_bus/qt/qt_bus_receiver.h"
 #include "platform/window_bus/window_bus.h"
+#include "protocols/editor_window.h"
 #include "rovo/core/document/rovomain.h"
 #include "rovo/core/screen/main_menu.h"
 #include "rovo/core/services/pending_notices.h"
@@ -114,7 +115,8 @@ void EditorFrame::JoinWindowList() {
   window_list_ = std::make_unique<SharedWindowList>();
   const bool list_open = window_list_->Open();
   bus_ = std::make_unique<platform::WindowBus>();
-  bus_window_ = bus_->Register(platform::Utf8ToSjis(title_stem_), kFrameClass);
+  bus_window_ =
+      bus_->Register(platform::Utf8ToSjis(title_stem_), protocols::editor_window::kFrameClass);
   if (!bus_window_) return;
   receiver_ = std::make_unique<platform::QtBusReceiver>(
       *bus_window_, [this](const platform::WindowMessage& m) { ReceiveMessage(m); });

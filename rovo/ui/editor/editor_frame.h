@@ -44,8 +44,6 @@ namespace rovo::ui {
 class FrameCommands;
 class FrameMessages;
 
-inline constexpr const char* kFrameClass = "AfxFrameOrView42sd";
-
 class EditorFrame : public QMainWindow {
  public:
   struct Setup {

@@ -7,8 +7,8 @@
 #include <QMenuBar>
 #include <QTimer>
 
+#include "protocols/print_handover.h"
 #include "rovo/core/commands/command_table.h"
-#include "rovo/core/companions/print/print_command.h"
 #include "rovo/core/screen/main_menu.h"
 #include "rovo/core/settings/program_paths.h"
 #include "rovo/core/window/recent_file_list.h"
@@ -33,7 +33,7 @@ QString MenuText(const std::string& text) {
 }
 
 bool PrintingProgramPresent() {
-  return !CompanionProgram(kPrintProgram).empty();
+  return !CompanionProgram(protocols::print_handover::kPrintProgram).empty();
 }
 
 }  // namespace

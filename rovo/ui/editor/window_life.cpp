@@ -9,6 +9,7 @@
 
 #include "platform/codec.h"
 #include "platform/window_bus/window_bus.h"
+#include "protocols/dictionary.h"
 #include "rovo/core/files/cmdfile.h"
 #include "rovo/core/screen/main_menu.h"
 #include "rovo/core/services/buffer_files.h"
@@ -114,9 +115,9 @@ WindowLife::WindowLife(EditorFrame& frame, FileCommands& files, FileWindow& file
     flags_.closing_on_request = true;
     frame_.close();
   });
-  frame.SetMessageHandler(kDictionaryRaiseMessage,
+  frame.SetMessageHandler(protocols::dictionary::kRaiseEditor,
                           [this](const platform::WindowMessage&) { frame_.BringToTop(); });
-  frame.SetMessageHandler(kDictionarySearchHitMessage,
+  frame.SetMessageHandler(protocols::dictionary::kHitWaiting,
                           [this](const platform::WindowMessage&) { OpenSearchHit(); });
   frame.installEventFilter(this);
 }
@@ -124,8 +125,8 @@ WindowLife::WindowLife(EditorFrame& frame, FileCommands& files, FileWindow& file
 WindowLife::~WindowLife() {
   if (quit_watcher_) qApp->removeEventFilter(quit_watcher_);
   frame_.removeEventFilter(this);
-  for (uint32_t m :
-       {kCloseOnRequestMessage, kDictionaryRaiseMessage, kDictionarySearchHitMessage}) {
+  for (uint32_t m : {kCloseOnRequestMessage, protocols::dictionary::kRaiseEditor,
+                     protocols::dictionary::kHitWaiting}) {
     frame_.SetMessageHandler(m, nullptr);
   }
 }
@@ -211,7 +212,7 @@ void WindowLife::ShowWindowList() {
 }
 
 void WindowLife::OpenSearchHit() {
-  const std::optional<SearchHit> hit = ReadSearchHit(BufferFolder());
+  const std::optional<dictionary::SearchHit> hit = ReadSearchHit(BufferFolder());
   if (hit && hit->page != 0) {
     if (!files_.QuerySave()) return;
     // A page the book does not have leaves the window as it is; a missing

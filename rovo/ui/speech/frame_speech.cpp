@@ -7,8 +7,9 @@
 
 #include <filesystem>
 
-#include "companions/rovotalker/core/talker_protocol.h"
+#include "platform/codec.h"
 #include "platform/spawn.h"
+#include "protocols/talker.h"
 #include "rovo/core/commands/command_context.h"
 #include "rovo/core/editing/caret_jumps.h"
 #include "rovo/core/screen/main_menu.h"
@@ -46,9 +47,10 @@ FrameSpeech::FrameSpeech(EditorFrame& frame) : frame_(frame) {
     if (!reader_->Reading() && !port_->Waiting()) ticker_.stop();
   });
 
-  frame.SetMessageHandler(talker::kSpokenMessage, [this](const platform::WindowMessage& m) {
-    if (m.wparam == 0) reader_->PieceSpoken();
-  });
+  frame.SetMessageHandler(protocols::talker::kSpokenMessage,
+                          [this](const platform::WindowMessage& m) {
+                            if (m.wparam == 0) reader_->PieceSpoken();
+                          });
   frame.commands().SetCommandObserver([this](int number) { AfterCommand(number); });
   frame.client().installEventFilter(this);
   frame.installEventFilter(this);
@@ -58,7 +60,7 @@ FrameSpeech::FrameSpeech(EditorFrame& frame) : frame_(frame) {
 
 FrameSpeech::~FrameSpeech() {
   frame_.SetSettingsFollower(this, nullptr);
-  frame_.SetMessageHandler(talker::kSpokenMessage, nullptr);
+  frame_.SetMessageHandler(protocols::talker::kSpokenMessage, nullptr);
   frame_.commands().SetCommandObserver(nullptr);
   frame_.client().removeEventFilter(this);
   frame_.removeEventFilter(this);
@@ -66,7 +68,8 @@ FrameSpeech::~FrameSpeech() {
   SharedWindowList windows;
   if (windows.Open()) {
     if (windows.WindowCount() <= 1) {
-      if (auto talker = bus_.FindWindow(std::nullopt, talker::kTalkerTitle)) {
+      if (auto talker = bus_.FindWindow(std::nullopt,
+                                        platform::Utf8ToSjis(protocols::talker::kTalkerTitle))) {
         bus_.PostMessage(*talker, platform::kCloseMessage);
       }
     }
@@ -105,7 +108,7 @@ bool FrameSpeech::StartSpeechProgram() {
     case kTalkerDevice: {
       const std::string program = TalkerProgram();
       if (!std::filesystem::exists(program)) return false;
-      if (!bus_.FindWindow(std::nullopt, talker::kTalkerTitle)) {
+      if (!port_->TalkerPresent()) {
         platform::SpawnProgram(program,
                                {"--speed", std::to_string(frame_.options().TalkerSpeed())});
       }
@@ -177,7 +180,7 @@ void FrameSpeech::UpdateChecks() {
 
 void FrameSpeech::SetSpeed(int speed) {
   frame_.options().SetTalkerSpeed(speed);
-  port_->PostToTalker(talker::kSpeedMessage, static_cast<uint64_t>(speed), 0);
+  port_->PostToTalker(protocols::talker::kSpeedMessage, static_cast<uint64_t>(speed), 0);
   KeepTicking();
   UpdateChecks();
 }

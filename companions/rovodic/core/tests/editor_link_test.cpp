@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "companions/rovodic/core/editor_link.h"
+#include "protocols/dictionary.h"
 #include "rovo/core/companions/dictionary/dictionary_protocol.h"
 #include "tests/support/sandbox.h"
 
@@ -27,11 +28,11 @@ TEST(EditorLink, RunningEditorGetsTheHitFileAndTheMessage) {
   ASSERT_TRUE(SendHitToEditor(bus, hit, hit_file, "/nonexistent/rovo", problem)) << problem;
   auto message = editor->Receive(1000);
   ASSERT_TRUE(message);
-  EXPECT_EQ(message->message, rovo::dictionary::kHitWaiting);
+  EXPECT_EQ(message->message, protocols::dictionary::kHitWaiting);
   EXPECT_EQ(rovo::dictionary::ReadSearchHit(hit_file),
             (rovo::dictionary::SearchHit{hit.path, 3, 4}));
   EXPECT_TRUE(RaiseEditor(bus));
-  EXPECT_EQ(editor->Receive(1000)->message, rovo::dictionary::kRaiseEditor);
+  EXPECT_EQ(editor->Receive(1000)->message, protocols::dictionary::kRaiseEditor);
   EXPECT_FALSE(other->Receive(0));
 
   // A path no profile value can carry is refused, not half-written.

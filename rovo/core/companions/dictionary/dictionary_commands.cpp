@@ -4,6 +4,7 @@
 #include "platform/safe_file.h"
 #include "platform/spawn.h"
 #include "platform/window_bus/window_bus.h"
+#include "protocols/dictionary.h"
 #include "rovo/core/commands/command_context.h"
 #include "rovo/core/common/message_box.h"
 #include "rovo/core/companions/dictionary/dictionary_text.h"
@@ -14,6 +15,9 @@
 #include "rovo/core/translation/kana_translator.h"
 
 namespace rovo::dictionary {
+
+using namespace protocols::dictionary;
+
 namespace {
 
 std::optional<platform::WindowId> FindTool(platform::WindowBus& bus) {

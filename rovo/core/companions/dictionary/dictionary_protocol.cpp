@@ -3,34 +3,37 @@
 #include "platform/codec.h"
 #include "platform/process_paths.h"
 #include "platform/profile_file.h"
+#include "protocols/dictionary.h"
 #include "rovo/core/services/buffer_files.h"
 #include "rovo/core/settings/option_store.h"
 #include "rovo/core/settings/program_paths.h"
 
 namespace rovo::dictionary {
+
+using namespace protocols::dictionary;
+
 namespace {
 
 const std::string& HitSection() {
-  static const std::string s = platform::Utf8ToSjis("検索ヒット行情報");
+  static const std::string s = platform::Utf8ToSjis(kHitSection);
   return s;
 }
 const std::string& HitPathKey() {
-  static const std::string s = platform::Utf8ToSjis("ファイル名");
+  static const std::string s = platform::Utf8ToSjis(kHitPathKey);
   return s;
 }
 const std::string& HitPageKey() {
-  static const std::string s = platform::Utf8ToSjis("ページ");
+  static const std::string s = platform::Utf8ToSjis(kHitPageKey);
   return s;
 }
 const std::string& HitLineKey() {
-  static const std::string s = platform::Utf8ToSjis("行");
+  static const std::string s = platform::Utf8ToSjis(kHitLineKey);
   return s;
 }
 const std::string& PathSection() {
-  static const std::string s = platform::Utf8ToSjis("パス");
+  static const std::string s = platform::Utf8ToSjis(kPathSection);
   return s;
 }
-constexpr const char* kEditorKey = "ROVO";
 
 }  // namespace
 
@@ -77,11 +80,11 @@ SearchHit ReadSearchHit(const std::string& file) {
 }
 
 bool WriteEditorPath(const std::string& editor_path, const std::string& file) {
-  return platform::ProfileFile(file).WriteString(PathSection(), kEditorKey, editor_path);
+  return platform::ProfileFile(file).WriteString(PathSection(), kEditorPathKey, editor_path);
 }
 
 std::string ReadEditorPath(const std::string& file) {
-  return platform::ProfileFile(file).ReadString(PathSection(), kEditorKey);
+  return platform::ProfileFile(file).ReadString(PathSection(), kEditorPathKey);
 }
 
 }  // namespace rovo::dictionary

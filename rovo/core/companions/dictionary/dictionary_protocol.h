@@ -1,9 +1,9 @@
-// What the editor and the dictionary tool agree on: the tool's window title
-// and program name, the messages between them and the small files that carry
-// a request's text, a search hit and the editor's path.
+// The small files the editor and the dictionary tool share, as both programs
+// reach them: where the request's text, the search hit and the editor's path
+// are kept, and reading and writing the hit and the path. Their names,
+// sections and keys are in protocols/dictionary.h.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 namespace rovo {
@@ -11,24 +11,6 @@ namespace rovo {
 class OptionStore;
 
 namespace dictionary {
-
-inline constexpr const char* kToolTitle = "RovoDic 分かち書き辞書";  // UTF-8
-inline constexpr const char* kToolProgram = "rovodic";
-inline constexpr const char* kToolPattern = "rovodic*";
-
-// Requests to the tool; also the first argument of its command line.
-inline constexpr uint32_t kLookUp = 0x5F8;
-inline constexpr uint32_t kOpenInput = 0x5F9;
-inline constexpr uint32_t kSearchFiles = 0x5FF;
-// Restores an iconic window before a request.
-inline constexpr uint32_t kQueryOpen = 0x13;
-// From the tool to the editor.
-inline constexpr uint32_t kRaiseEditor = 0x5F9;
-inline constexpr uint32_t kHitWaiting = 0x5FA;
-
-inline constexpr const char* kTextFileName = "__DIC.TMP";
-inline constexpr const char* kHitFileName = "__ROVO.TMP";
-inline constexpr const char* kEditorPathFileName = "rovodic.ini";
 
 // The request's text file and the hit file live in the per-user runtime
 // folder: the dictionary folder is the program's own and may not be

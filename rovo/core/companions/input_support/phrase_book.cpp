@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "hintora/core/phrase_index.h"
-#include "hintora/core/word_file.h"
+#include "hintora_word_file.h"
 #include "platform/file_error.h"
 #include "platform/safe_file.h"
 

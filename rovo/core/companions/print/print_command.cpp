@@ -6,6 +6,7 @@
 #include "platform/file_error.h"
 #include "platform/safe_file.h"
 #include "platform/spawn.h"
+#include "protocols/print_handover.h"
 #include "rovo/core/common/message_box.h"
 #include "rovo/core/document/rovomain.h"
 #include "rovo/core/document/vka_format.h"
@@ -13,6 +14,10 @@
 #include "rovo/core/settings/program_paths.h"
 
 namespace rovo {
+
+using protocols::print_handover::kEditorArgument;
+using protocols::print_handover::kPrintProgram;
+
 namespace {
 
 // The header of the saved copy, read back as the printing program will see it.
@@ -58,8 +63,8 @@ bool PrintDocument(const std::string& copy_path, BrailleDocument& document,
   const std::string program = CompanionProgram(kPrintProgram);
   const platform::SpawnResult started =
       program.empty() ? platform::SpawnResult{-1, ENOENT}
-                      : platform::SpawnProgram(
-                            program, {"ROVO", copy_path, std::to_string(layout->lines_per_page)});
+                      : platform::SpawnProgram(program, {kEditorArgument, copy_path,
+                                                         std::to_string(layout->lines_per_page)});
   const int code = StartResultCode(started);
   if (code <= 31) {
     // The program is what could not start; the copy is there.

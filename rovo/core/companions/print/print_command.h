@@ -1,7 +1,8 @@
 // The print command: the document is saved as a print copy, and the braille
-// printing program is started on it with the copy's lines per page. The copy
-// lives in the user's cache folder (the program folder is not writable on an
-// installed system), and the printing program deletes it when it is done.
+// printing program is started on it with the copy's lines per page
+// (protocols/print_handover.h). The copy lives in the user's cache folder (the
+// program folder is not writable on an installed system), and the printing
+// program deletes it when it is done.
 #pragma once
 
 #include <string>
@@ -12,7 +13,6 @@ class BrailleDocument;
 class MessageHost;
 struct CatalogRecord;
 
-inline constexpr const char* kPrintProgram = "rorerev";
 inline constexpr const char* kPrintCaption = "点字プリンタ印刷";
 inline constexpr const char* kPrintCopyFailed = "印刷用一時ファイルが作成できませんでした。";
 

@@ -1,7 +1,7 @@
 #include "rovo/core/companions/speech/speak_text.h"
 
-#include "companions/rovotalker/core/talker_protocol.h"
 #include "platform/codec.h"
+#include "protocols/talker.h"
 
 namespace rovo::speech {
 namespace {
@@ -46,14 +46,14 @@ std::vector<TalkerMessage> TalkerTextMessages(std::u16string_view text) {
   }
   std::vector<TalkerMessage> messages;
   if (codes.size() == 1) {
-    messages.push_back({talker::kTextMessage, talker::kWholeText, codes[0]});
+    messages.push_back({protocols::talker::kTextMessage, protocols::talker::kWholeText, codes[0]});
     return messages;
   }
   for (size_t i = 0; i < codes.size(); ++i) {
-    const uint64_t position = i == 0                 ? talker::kFirstCharacter
-                              : i + 1 < codes.size() ? talker::kMiddleCharacter
-                                                     : talker::kLastCharacter;
-    messages.push_back({talker::kTextMessage, position, codes[i]});
+    const uint64_t position = i == 0                 ? protocols::talker::kFirstCharacter
+                              : i + 1 < codes.size() ? protocols::talker::kMiddleCharacter
+                                                     : protocols::talker::kLastCharacter;
+    messages.push_back({protocols::talker::kTextMessage, position, codes[i]});
   }
   return messages;
 }

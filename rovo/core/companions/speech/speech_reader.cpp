@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "companions/rovotalker/core/talker_protocol.h"
+#include "protocols/talker.h"
 #include "rovo/core/companions/speech/speak_text.h"
 #include "rovo/core/screen/display_list.h"
 
@@ -59,7 +59,7 @@ void SpeechReader::StopSpeech() {
     port_.StopSpeaker();
     return;
   }
-  port_.PostToTalker(talker::kStopMessage, 0, 0);
+  port_.PostToTalker(protocols::talker::kStopMessage, 0, 0);
 }
 
 bool SpeechReader::SpeakLine(size_t index) {

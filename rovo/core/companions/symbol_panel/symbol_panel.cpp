@@ -3,16 +3,21 @@
 #include "platform/codec.h"
 #include "platform/spawn.h"
 #include "platform/window_bus/window_bus.h"
+#include "protocols/symbol_panel.h"
 
 namespace rovo {
 
+using protocols::symbol_panel::kPanelProgram;
+using protocols::symbol_panel::kPanelTitle;
+using protocols::symbol_panel::kToFrontMessage;
+
 void ShowSymbolPanel(platform::WindowBus& bus, const std::string& program_folder) {
-  static const std::string title = platform::Utf8ToSjis("記号一覧");
+  static const std::string title = platform::Utf8ToSjis(kPanelTitle);
   if (auto panel = bus.FindWindow(std::nullopt, title)) {
-    bus.PostMessage(*panel, kSymbolPanelToFront);
+    bus.PostMessage(*panel, kToFrontMessage);
     return;
   }
-  platform::SpawnProgram(program_folder + kSymbolPanelProgram, {});
+  platform::SpawnProgram(program_folder + kPanelProgram, {});
 }
 
 }  // namespace rovo

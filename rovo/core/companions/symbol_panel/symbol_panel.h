@@ -10,10 +10,8 @@ class WindowBus;
 
 namespace rovo {
 
-inline constexpr unsigned kSymbolPanelToFront = 0x428;
-inline constexpr const char* kSymbolPanelProgram = "rvkigou";
-
 // The panel is found by its window title; its start result is not reported.
+// The title, message and program name are in protocols/symbol_panel.h.
 void ShowSymbolPanel(platform::WindowBus& bus, const std::string& program_folder);
 
 }  // namespace rovo

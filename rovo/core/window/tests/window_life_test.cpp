@@ -10,6 +10,7 @@
 
 #include "platform/codec.h"
 #include "platform/process_paths.h"
+#include "protocols/dictionary.h"
 #include "rovo/core/document/braille_document.h"
 #include "rovo/core/services/buffer_files.h"
 #include "rovo/core/services/delete_buffer.h"
@@ -114,7 +115,8 @@ class Messages : public ::testing::Test {
  protected:
   std::string Folder() { return BufferFolder(); }
   void WriteHitFile(const std::string& utf8_text) {
-    std::ofstream(Folder() + kSearchHitFile, std::ios::binary) << platform::Utf8ToSjis(utf8_text);
+    std::ofstream(Folder() + protocols::dictionary::kHitFileName, std::ios::binary)
+        << platform::Utf8ToSjis(utf8_text);
   }
 
   testing::Sandbox sandbox_;

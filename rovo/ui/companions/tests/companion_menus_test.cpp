@@ -16,6 +16,7 @@
 
 #include "platform/codec.h"
 #include "platform/window_bus/window_bus.h"
+#include "protocols/dictionary.h"
 #include "rovo/core/companions/dictionary/dictionary_protocol.h"
 #include "rovo/core/screen/menu_ids.h"
 #include "rovo/core/settings/program_paths.h"
@@ -99,7 +100,7 @@ TEST_F(CompanionMenus, RealToolStartedForTheWordAtTheCaretShowsItsEntries) {
   EXPECT_EQ(platform::SjisToUtf8(ReadLog(dictionary::TextFilePath())), "ことば");
 
   platform::WindowBus bus;
-  auto tool = bus.FindWindow(std::nullopt, platform::Utf8ToSjis(dictionary::kToolTitle));
+  auto tool = bus.FindWindow(std::nullopt, platform::Utf8ToSjis(protocols::dictionary::kToolTitle));
   ASSERT_TRUE(tool);
   bus.PostMessage(*tool, platform::kCloseMessage);
   EXPECT_TRUE(WaitFor([&] { return !bus.IsAlive(*tool); }, 10));

@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "hintora.h"
-#include "hintora/core/word_file.h"
+#include "hintora_word_file.h"
 #include "rovo/core/screen/menu_ids.h"
 #include "rovo/core/services/delete_buffer.h"
 #include "rovo/core/settings/program_paths.h"

@@ -11,6 +11,7 @@
 
 #include "platform/codec.h"
 #include "platform/window_bus/window_bus.h"
+#include "protocols/editor_window.h"
 #include "rovo/core/document/rovomain.h"
 #include "rovo/core/screen/main_menu.h"
 #include "rovo/ui/editor/dlgcolor.h"
@@ -140,7 +141,8 @@ TEST(FrameRegistration, JoinsTheWindowListAndTheBus) {
   frame->show();
   frame->SetFilePath("/tmp/x/book.vka");
   platform::WindowBus bus;
-  const auto id = bus.FindWindow(std::string_view(kFrameClass), std::nullopt);
+  const auto id =
+      bus.FindWindow(std::string_view(protocols::editor_window::kFrameClass), std::nullopt);
   ASSERT_TRUE(id);
   std::string title;
   for (const platform::WindowInfo& info : bus.Windows()) {

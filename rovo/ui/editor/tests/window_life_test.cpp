@@ -24,11 +24,14 @@
 #include "platform/codec.h"
 #include "platform/window_bus/qt/qt_bus_receiver.h"
 #include "platform/window_bus/window_bus.h"
+#include "protocols/dictionary.h"
+#include "protocols/editor_window.h"
+#include "protocols/input_support.h"
+#include "protocols/symbol_panel.h"
 #include "rovo/core/files/cmdfile.h"
 #include "rovo/core/screen/main_menu.h"
 #include "rovo/core/services/buffer_files.h"
 #include "rovo/core/services/delete_buffer.h"
-#include "rovo/core/window/window_messages.h"
 #include "rovo/ui/editor/editor_frame.h"
 #include "rovo/ui/editor/frame_messages.h"
 #include "rovo/ui/editor/window_list_dialog.h"
@@ -37,6 +40,16 @@
 
 namespace rovo::ui {
 namespace {
+
+using protocols::dictionary::kHitFileName;
+using protocols::dictionary::kHitWaiting;
+using protocols::editor_window::kCharacterMessage;
+using protocols::editor_window::kFrameClass;
+using protocols::editor_window::kKeyDownMessage;
+using protocols::input_support::kCopyStringMessage;
+using protocols::input_support::kDeletedLineMessage;
+using protocols::symbol_panel::kTypingEndMessage;
+using protocols::symbol_panel::kTypingStartMessage;
 
 QApplication& App() {
   static int argc = 1;
@@ -109,7 +122,7 @@ class WindowLifeTest : public ::testing::Test {
     return sandbox.File(name);
   }
   void WriteSearchHit(const std::string& path, int page, int line) {
-    std::ofstream(BufferFolder() + kSearchHitFile, std::ios::binary)
+    std::ofstream(BufferFolder() + kHitFileName, std::ios::binary)
         << platform::Utf8ToSjis("[検索ヒット行情報]\r\nファイル名=" + path + "\r\nページ=" +
                                 std::to_string(page) + "\r\n行=" + std::to_string(line) + "\r\n");
   }
@@ -130,13 +143,13 @@ TEST_F(WindowLifeTest, ASymbolPanelBurstTypesInRomajiAndRestoresTheMethod) {
     frame->document().body().push_back("");
     frame->document().SetCaret(0, 0);
     frame->document().SetInputMethod(method);
-    Post(kSymbolTypingStartMessage);
-    Post(kPostedCharacter, 'k');
-    Post(kPostedKeyDown, 0x41);  // A: the message loop turns it into "a"
-    Post(kPostedCharacter, 's');
-    Post(kPostedKeyDown, 0x48);
-    Post(kPostedCharacter, 'i');
-    Post(kSymbolTypingEndMessage);
+    Post(kTypingStartMessage);
+    Post(kCharacterMessage, 'k');
+    Post(kKeyDownMessage, 0x41);  // A: the message loop turns it into "a"
+    Post(kCharacterMessage, 's');
+    Post(kKeyDownMessage, 0x48);
+    Post(kCharacterMessage, 'i');
+    Post(kTypingEndMessage);
     ASSERT_TRUE(WaitFor([&] { return Line(0) == "*\\"; })) << method << ": " << Line(0);
     EXPECT_TRUE(WaitFor([&] { return frame->document().InputMethod() == method; })) << method;
   }
@@ -146,14 +159,14 @@ TEST_F(WindowLifeTest, InputSupportRequestsHandOverTheCopyStringAndTheLastDelete
   std::vector<std::string> handed;
   frame->typing_messages().SetInputSupportReceiver(
       [&](const std::string& s) { handed.push_back(s); });
-  Post(kInputSupportCopyStringMessage);  // no copy string: nothing
+  Post(kCopyStringMessage);  // no copy string: nothing
   WaitFor([] { return false; }, 100);
   frame->document().SetCurrentCopyString("XY");
-  Post(kInputSupportCopyStringMessage);
+  Post(kCopyStringMessage);
   DeleteBuffer buffer;
   buffer.PushLineGroup({"L1", "L2"});
-  Post(kInputSupportDeletedLineMessage);
-  Post(kInputSupportDeletedLineMessage);  // the buffer is empty now
+  Post(kDeletedLineMessage);
+  Post(kDeletedLineMessage);  // the buffer is empty now
   ASSERT_TRUE(WaitFor([&] { return handed.size() >= 2; }));
   WaitFor([] { return false; }, 100);
   EXPECT_EQ(handed, (std::vector<std::string>{"XY", "L1"}));
@@ -176,7 +189,7 @@ TEST_F(WindowLifeTest, ASearchHitOpensTheBookAtItsPageAndLine) {
   for (const Case& c : cases) {
     WriteSearchHit(c.path, c.page, 3);
     if (!c.opens && c.path != book) pindor::testing::AnswerNextMessage(nullptr, QMessageBox::Ok);
-    Post(kDictionarySearchHitMessage);
+    Post(kHitWaiting);
     WaitFor([&] { return frame->file_path() == book; }, c.opens ? 3000 : 300);
     EXPECT_EQ(frame->file_path(), c.opens ? book : untitled) << c.name;
   }
@@ -189,7 +202,7 @@ TEST_F(WindowLifeTest, ASearchHitAsksAboutSavingFirstAndCancelKeepsTheBook) {
   frame->document().PutLine(0, "ZZ", PutHow::kReplace);
   QString asked;
   pindor::testing::AnswerNextMessage(&asked, QMessageBox::Cancel);
-  Post(kDictionarySearchHitMessage);
+  Post(kHitWaiting);
   ASSERT_TRUE(WaitFor([&] { return !asked.isEmpty(); }));
   WaitFor([] { return false; }, 100);
   EXPECT_EQ(asked.toStdString(), kSaveQuestion);

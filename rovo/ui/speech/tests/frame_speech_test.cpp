@@ -13,9 +13,10 @@
 #include <fstream>
 
 #include "companions/rovotalker/core/talker_inbox.h"
-#include "companions/rovotalker/core/talker_protocol.h"
 #include "dialog_driver.h"
 #include "platform/codec.h"
+#include "protocols/editor_window.h"
+#include "protocols/talker.h"
 #include "rovo/core/files/cmdfile.h"
 #include "rovo/core/screen/main_menu.h"
 #include "rovo/core/settings/program_paths.h"
@@ -40,18 +41,21 @@ QApplication& App() {
 // editor when `answer` is on, stops counted.
 class StandInTalker {
  public:
-  StandInTalker() : window_(bus_.Register(talker::kTalkerTitle, talker::kTalkerClass)) {}
+  StandInTalker()
+      : window_(bus_.Register(platform::Utf8ToSjis(protocols::talker::kTalkerTitle),
+                              protocols::talker::kTalkerClass)) {}
 
   void Pump() {
     while (auto m = window_->Receive(0)) {
-      if (m->message == talker::kStopMessage) ++stops;
-      if (m->message == talker::kSpeedMessage) speeds.push_back(static_cast<int>(m->wparam));
-      if (m->message != talker::kTextMessage) continue;
+      if (m->message == protocols::talker::kStopMessage) ++stops;
+      if (m->message == protocols::talker::kSpeedMessage)
+        speeds.push_back(static_cast<int>(m->wparam));
+      if (m->message != protocols::talker::kTextMessage) continue;
       if (auto text = inbox_.Take(m->wparam, m->lparam)) {
         texts.push_back(platform::SjisToUtf8(*text));
         if (answer) {
-          auto editor = bus_.FindWindow(talker::kEditorClass, std::nullopt);
-          if (editor) bus_.PostMessage(*editor, talker::kSpokenMessage, 0, 0);
+          auto editor = bus_.FindWindow(protocols::editor_window::kFrameClass, std::nullopt);
+          if (editor) bus_.PostMessage(*editor, protocols::talker::kSpokenMessage, 0, 0);
         }
       }
     }

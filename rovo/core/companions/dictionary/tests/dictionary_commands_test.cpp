@@ -12,6 +12,7 @@
 
 #include "platform/codec.h"
 #include "platform/window_bus/window_bus.h"
+#include "protocols/dictionary.h"
 #include "rovo/core/commands/run_command.h"
 #include "rovo/core/commands/tests/fake_target.h"
 #include "rovo/core/companions/dictionary/dictionary_commands.h"
@@ -22,6 +23,7 @@
 namespace rovo::dictionary {
 namespace {
 
+using namespace protocols::dictionary;
 using platform::WindowMessage;
 
 std::string ReadFile(const std::string& path) {

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "hintora/core/word_file.h"
+#include "hintora_word_file.h"
 #include "platform/process_paths.h"
 #include "tests/support/sandbox.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "companions/rovotalker/core/talker_protocol.h"
 #include "platform/codec.h"
+#include "protocols/talker.h"
 #include "rovo/core/companions/speech/speak_text.h"
 #include "rovo/core/companions/speech/speech_port.h"
 
@@ -17,12 +17,13 @@ class FakeSpeechPort : public SpeechPort {
   void PostToTalker(uint32_t message, uint64_t wparam, int64_t lparam) override {
     if (!talker_present) return;
     posted.push_back({message, wparam, lparam});
-    if (message == talker::kStopMessage) ++stops;
-    if (message != talker::kTextMessage) return;
-    if (wparam == talker::kWholeText || wparam == talker::kFirstCharacter) collecting.clear();
+    if (message == protocols::talker::kStopMessage) ++stops;
+    if (message != protocols::talker::kTextMessage) return;
+    if (wparam == protocols::talker::kWholeText || wparam == protocols::talker::kFirstCharacter)
+      collecting.clear();
     if (lparam > 0xFF) collecting += static_cast<char>(lparam >> 8);
     collecting += static_cast<char>(lparam & 0xFF);
-    if (wparam == talker::kWholeText || wparam == talker::kLastCharacter) {
+    if (wparam == protocols::talker::kWholeText || wparam == protocols::talker::kLastCharacter) {
       texts.push_back(platform::SjisToUtf8(collecting));
     }
   }

@@ -8,12 +8,15 @@
 #include <thread>
 
 #include "platform/window_bus/window_bus.h"
+#include "protocols/symbol_panel.h"
 #include "rovo/core/companions/symbol_panel/symbol_panel.h"
 #include "tests/support/sandbox.h"
 
 namespace rovo {
 namespace {
 
+using protocols::symbol_panel::kPanelProgram;
+using protocols::symbol_panel::kToFrontMessage;
 using testing::Sandbox;
 
 TEST(ShowSymbolPanel, AnOpenPanelIsBroughtToTheFrontAndNothingStarts) {
@@ -25,7 +28,7 @@ TEST(ShowSymbolPanel, AnOpenPanelIsBroughtToTheFrontAndNothingStarts) {
   ShowSymbolPanel(bus, sandbox.root() + "/nowhere/");
   auto message = panel->Receive(1000);
   ASSERT_TRUE(message);
-  EXPECT_EQ(message->message, kSymbolPanelToFront);
+  EXPECT_EQ(message->message, kToFrontMessage);
 }
 
 TEST(ShowSymbolPanel, WithoutAPanelTheProgramStartsFromTheProgramFolder) {
@@ -33,8 +36,8 @@ TEST(ShowSymbolPanel, WithoutAPanelTheProgramStartsFromTheProgramFolder) {
   const std::string folder = sandbox.root() + "/bin/";
   const std::string marker = sandbox.File("started");
   std::filesystem::create_directories(folder);
-  std::ofstream(folder + kSymbolPanelProgram) << "#!/bin/sh\necho \"$#\" > '" << marker << "'\n";
-  chmod((folder + kSymbolPanelProgram).c_str(), 0755);
+  std::ofstream(folder + kPanelProgram) << "#!/bin/sh\necho \"$#\" > '" << marker << "'\n";
+  chmod((folder + kPanelProgram).c_str(), 0755);
   platform::WindowBus bus;
   auto other = bus.Register("another window", "TForm1");
   ShowSymbolPanel(bus, folder);

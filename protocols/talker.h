@@ -1,6 +1,8 @@
-// What the talker and the editor say to each other over the window bus.
-// The talker's window carries the title "無題 - RovoTalker"; editors find
-// it by that title.
+// The talker (rovotalker) and the editor. The editor starts kTalkerProgram
+// when speech goes to the talker and none runs, finds its window by the title
+// kTalkerTitle and posts it the texts to speak; the talker answers the editor
+// window (class protocols::editor_window::kFrameClass) of the process that
+// posted the text. The last editor to close asks the talker to close.
 //
 //  message  direction         wParam                       lParam
 //  0x414    editor → talker   0 a text of one character;   the character's Shift-JIS
@@ -11,14 +13,15 @@
 //  0x417    editor → talker   the speed 1..9 (5 the usual) 0
 //
 // 0x417 is ours: it sets the speed of every later text and stays until the
-// next 0x417; the talker starts at the speed given by its "--speed" option. The talker answers
-// 0x415 to the editor window of the process that posted the text's last character; a text stopped
-// by 0x416 or cut off by a newer text gets no answer.
+// next 0x417; the talker starts at the speed given by its "--speed" option.
+// The talker answers 0x415 to the editor window of the process that posted
+// the text's last character; a text stopped by 0x416 or cut off by a newer
+// text gets no answer.
 #pragma once
 
 #include <cstdint>
 
-namespace talker {
+namespace protocols::talker {
 
 inline constexpr uint32_t kTextMessage = 0x414;
 inline constexpr uint32_t kSpokenMessage = 0x415;
@@ -34,10 +37,8 @@ inline constexpr int kSlowestSpeed = 1;
 inline constexpr int kUsualSpeed = 5;
 inline constexpr int kFastestSpeed = 9;
 
-// Shift-JIS of "無題 - RovoTalker".
-inline constexpr char kTalkerTitle[] = "\x96\xb3\x91\xe8 - RovoTalker";
-inline constexpr char kTalkerClass[] = "RovoTalker";
-// The class the editor windows register on the bus.
-inline constexpr char kEditorClass[] = "AfxFrameOrView42sd";
+inline constexpr const char* kTalkerTitle = "無題 - RovoTalker";  // UTF-8; Shift-JIS on the bus
+inline constexpr const char* kTalkerClass = "RovoTalker";
+inline constexpr const char* kTalkerProgram = "rovotalker";
 
-}  // namespace talker
+}  // namespace protocols::talker

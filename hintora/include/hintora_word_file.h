@@ -1,5 +1,9 @@
-// The word file "Rovo.wrd": the phrases the input-support list offers, one
-// per line, as cell codes. The format is described in hintora/README.md.
+// The word file "Rovo.wrd", shared by the input-support library, which
+// offers its phrases, and the editor's phrase window, which edits them: the
+// phrases as cell codes, one per line, read and written through the safe
+// writer, and kept sorted by their bytes without duplicates as written files
+// list them. The format is described in hintora/README.md. A static library
+// (hintora_word_file) beside the library's C interface hintora.h.
 #pragma once
 
 #include <cstddef>
@@ -44,5 +48,34 @@ WordFileRead ReadWordFile(const std::string& path);
 // Through the safe writer: a failure leaves the old file whole.
 bool WriteWordFile(const std::string& path, const std::vector<std::string>& phrases,
                    platform::FileError& error);
+
+// PhraseIndex: phrases kept sorted by their bytes, without duplicates, so
+// that the phrases starting with a prefix are one run found by two binary
+// searches, however many phrases there are.
+class PhraseIndex {
+ public:
+  PhraseIndex() = default;
+  explicit PhraseIndex(std::vector<std::string> phrases);
+
+  struct Range {
+    size_t first = 0;
+    size_t last = 0;  // one past the end
+    size_t size() const { return last - first; }
+  };
+  // The run of phrases that start with the prefix (all of them for "").
+  Range Matching(std::string_view prefix) const;
+
+  // False when the phrase was there already (Add) or was not (Remove).
+  bool Add(const std::string& phrase);
+  bool Remove(std::string_view phrase);
+  bool Contains(std::string_view phrase) const;
+
+  size_t size() const { return phrases_.size(); }
+  const std::string& operator[](size_t i) const { return phrases_[i]; }
+  const std::vector<std::string>& phrases() const { return phrases_; }
+
+ private:
+  std::vector<std::string> phrases_;
+};
 
 }  // namespace hintora
