@@ -244,7 +244,11 @@ constexpr bool RowsAreWellFormed() {
   }
   return true;
 }
+// A sanitizer build cannot compare function addresses while compiling; the
+// ordinary build checks the rows.
+#ifndef __SANITIZE_ADDRESS__
 static_assert(RowsAreWellFormed());
+#endif
 
 constexpr long NoticeCount() {
   return std::count_if(std::begin(kRows), std::end(kRows),
