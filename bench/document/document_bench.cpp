@@ -7,7 +7,7 @@
 
 #include "bench/support/ratio_report.h"
 #include "platform/safe_file.h"
-#include "rovo/core/document/rovomain.h"
+#include "rovo/core/document/vka_file.h"
 #include "tests/support/sandbox.h"
 #include "tests/support/scripted_messages.h"
 

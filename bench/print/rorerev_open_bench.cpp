@@ -12,7 +12,7 @@
 #include "bench/support/qt_bench.h"
 #include "companions/rorerev/core/braille_book.h"
 #include "companions/rorerev/ui/print_window.h"
-#include "rovo/core/document/rovomain.h"
+#include "rovo/core/document/vka_file.h"
 #include "tests/support/sandbox.h"
 #include "tests/support/scripted_messages.h"
 

@@ -17,7 +17,7 @@
 #include "rovo/core/screen/menu_ids.h"
 #include "rovo/ui/editor/editor_frame.h"
 #include "rovo/ui/editor/window_life.h"
-#include "rovo/ui/files/cmdfile_ui_frame.h"
+#include "rovo/ui/files/frame_file_commands.h"
 #include "tests/support/sandbox.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "rovo/core/document/rovomain.h"
+#include "rovo/core/document/vka_file.h"
 #include "tests/support/sandbox.h"
 #include "tests/support/scripted_messages.h"
 

@@ -9,7 +9,7 @@
 #include "rovo/ui/editor/frame_commands.h"
 #include "rovo/ui/editor/window_life.h"
 #include "rovo/ui/end_signals.h"
-#include "rovo/ui/files/cmdfile_ui_frame.h"
+#include "rovo/ui/files/frame_file_commands.h"
 #include "rovo/ui/settings/settings_menu.h"
 #include "rovo/ui/shorttext/short_text_windows.h"
 #include "rovo/ui/speech/frame_speech.h"

@@ -5,7 +5,7 @@
 #include <new>
 
 #include "rovo/core/common/message_box.h"
-#include "rovo/core/document/rovomain.h"
+#include "rovo/core/document/vka_file.h"
 
 namespace rovo::ui {
 

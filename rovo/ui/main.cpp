@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/process_paths.h"
-#include "rovo/core/files/cmdfile_command_line.h"
+#include "rovo/core/files/command_line.h"
 #include "rovo/core/settings/program_paths.h"
 #include "rovo/core/window/window_life.h"
 #include "rovo/ui/editor/editor_frame.h"

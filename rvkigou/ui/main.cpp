@@ -10,7 +10,7 @@
 #include "platform/window_bus/window_bus.h"
 #include "protocols/symbol_panel.h"
 #include "rvkigou/core/command_line.h"
-#include "rvkigou/ui/kigou_form.h"
+#include "rvkigou/ui/symbol_panel_window.h"
 
 int main(int argc, char* argv[]) {
   // Before QApplication, which ends the program where there is no display.

@@ -18,15 +18,15 @@
 #include <functional>
 #include <memory>
 
-#include "rovo/core/catalog/mokuroku.h"
+#include "rovo/core/catalog/catalog_record.h"
 #include "rovo/ui/companions/about_dialog.h"
 #include "rovo/ui/dialogs/catalog_dialogs.h"
-#include "rovo/ui/dialogs/jump.h"
+#include "rovo/ui/dialogs/page_delete_dialog.h"
 #include "rovo/ui/dialogs/page_file_dialog.h"
-#include "rovo/ui/dialogs/pagecutd.h"
-#include "rovo/ui/editor/dlgcolor.h"
+#include "rovo/ui/dialogs/page_jump_dialog.h"
+#include "rovo/ui/editor/colour_dialog.h"
 #include "rovo/ui/editor/window_list_dialog.h"
-#include "rovo/ui/files/dirlist.h"
+#include "rovo/ui/files/folder_dialog.h"
 #include "tests/support/accessibility_audit.h"
 #include "tests/support/sandbox.h"
 #include "tests/support/scripted_messages.h"

@@ -7,7 +7,7 @@
 #include "protocols/print_handover.h"
 #include "rovo/core/export/brf.h"
 #include "rovo/core/export/vka_book.h"
-#include "rovo/core/files/cmdfile_names.h"
+#include "rovo/core/files/file_command_names.h"
 
 namespace rorerev {
 

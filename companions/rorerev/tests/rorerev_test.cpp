@@ -15,7 +15,7 @@
 #include "companions/rorerev/core/page_geometry.h"
 #include "companions/rorerev/ui/page_view.h"
 #include "companions/rorerev/ui/print_window.h"
-#include "rovo/core/files/cmdfile_names.h"
+#include "rovo/core/files/file_command_names.h"
 #include "tests/support/accessibility_audit.h"
 #include "tests/support/sandbox.h"
 

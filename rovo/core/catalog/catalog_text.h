@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "rovo/core/catalog/mokuroku.h"
+#include "rovo/core/catalog/catalog_record.h"
 #include "rovo/core/common/message_box.h"
 
 namespace rovo {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "rovo/core/indicators/number_test.h"
+#include "rovo/core/indicators/inside_number.h"
 #include "rovo/core/translation/cell_tables.h"
 
 namespace rovo::check {

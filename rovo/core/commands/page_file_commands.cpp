@@ -2,8 +2,8 @@
 
 #include "platform/process_paths.h"
 #include "rovo/core/common/file_messages.h"
-#include "rovo/core/files/cmdfile.h"
-#include "rovo/core/files/cmdfile_names.h"
+#include "rovo/core/files/file_command_names.h"
+#include "rovo/core/files/file_commands.h"
 #include "rovo/core/files/select_files_mode.h"
 #include "rovo/core/pages/page_files.h"
 #include "rovo/core/settings/program_paths.h"

@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
-#include "rovo/core/catalog/mokuroku.h"
+#include "rovo/core/catalog/catalog_record.h"
 #include "rovo/core/common/message_box.h"
 #include "rovo/core/document/braille_document.h"
-#include "rovo/core/files/cmdfile_host.h"
+#include "rovo/core/files/file_commands_host.h"
 #include "rovo/core/pages/page_range.h"
 
 namespace rovo::commands {

@@ -8,7 +8,7 @@
 #include "platform/folder_files.h"
 #include "platform/process_paths.h"
 #include "platform/safe_file.h"
-#include "rovo/core/document/rovomain.h"
+#include "rovo/core/document/vka_file.h"
 #include "rovo/core/document/vka_format.h"
 
 namespace rovo {

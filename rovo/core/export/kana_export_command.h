@@ -9,7 +9,7 @@
 
 #include "rovo/core/common/message_box.h"
 #include "rovo/core/document/braille_document.h"
-#include "rovo/core/files/cmdfile_host.h"
+#include "rovo/core/files/file_commands_host.h"
 
 namespace rovo {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "rovo/core/catalog/mokuroku.h"
+#include "rovo/core/catalog/catalog_record.h"
 #include "rovo/core/document/vka_format.h"
 
 namespace rovo {

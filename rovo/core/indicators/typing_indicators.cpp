@@ -1,6 +1,6 @@
 #include "rovo/core/indicators/typing_indicators.h"
 
-#include "rovo/core/indicators/number_test.h"
+#include "rovo/core/indicators/inside_number.h"
 #include "rovo/core/input/input_methods.h"
 #include "rovo/core/input/syllables.h"
 #include "rovo/core/translation/cell_tables.h"

@@ -6,7 +6,7 @@
 #include "platform/file_error.h"
 #include "platform/safe_file.h"
 #include "rovo/core/common/file_messages.h"
-#include "rovo/core/document/rovomain.h"
+#include "rovo/core/document/vka_file.h"
 #include "rovo/core/pages/merged_lines.h"
 
 namespace rovo {

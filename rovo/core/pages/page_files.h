@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "rovo/core/catalog/mokuroku.h"
+#include "rovo/core/catalog/catalog_record.h"
 #include "rovo/core/common/message_box.h"
 #include "rovo/core/document/braille_document.h"
 #include "rovo/core/document/vka_format.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "rovo/core/common/message_box.h"
-#include "rovo/core/files/cmdfile_host.h"
+#include "rovo/core/files/file_commands_host.h"
 #include "rovo/core/shorttext/short_text_store.h"
 
 namespace rovo {

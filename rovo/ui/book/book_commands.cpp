@@ -1,13 +1,13 @@
 #include "rovo/ui/book/book_commands.h"
 
 #include "rovo/core/export/kana_export_command.h"
-#include "rovo/core/files/cmdfile.h"
+#include "rovo/core/files/file_commands.h"
 #include "rovo/core/screen/menu_ids.h"
 #include "rovo/ui/dialogs/catalog_dialogs.h"
 #include "rovo/ui/dialogs/page_file_dialog.h"
 #include "rovo/ui/editor/editor_frame.h"
 #include "rovo/ui/editor/frame_commands.h"
-#include "rovo/ui/files/cmdfile_ui_chooser.h"
+#include "rovo/ui/files/file_choosers.h"
 #include "rovo/ui/help_opener.h"
 #include "rovo/ui/qt_message_host.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "rovo/core/commands/page_file_commands.h"
-#include "rovo/core/files/cmdfile_host.h"
+#include "rovo/core/files/file_commands_host.h"
 
 namespace rovo {
 class FileCommands;

@@ -8,7 +8,7 @@
 #include "rovo/core/settings/program_paths.h"
 #include "rovo/ui/companions/about_dialog.h"
 #include "rovo/ui/editor/editor_frame.h"
-#include "rovo/ui/files/dirlist.h"
+#include "rovo/ui/files/folder_dialog.h"
 #include "rovo/ui/help_opener.h"
 #include "rovo/ui/qt_message_host.h"
 

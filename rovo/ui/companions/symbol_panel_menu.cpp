@@ -3,7 +3,7 @@
 #include "platform/window_bus/window_bus.h"
 #include "rovo/core/companions/print/print_command.h"
 #include "rovo/core/companions/symbol_panel/symbol_panel.h"
-#include "rovo/core/files/cmdfile_names.h"
+#include "rovo/core/files/file_command_names.h"
 #include "rovo/core/screen/menu_ids.h"
 #include "rovo/core/settings/program_paths.h"
 #include "rovo/ui/editor/editor_frame.h"

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "rovo/core/catalog/mokuroku.h"
+#include "rovo/core/catalog/catalog_record.h"
 #include "rovo/core/common/message_box.h"
 
 class QLineEdit;

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "rovo/core/catalog/mokuroku.h"
+#include "rovo/core/catalog/catalog_record.h"
 #include "rovo/core/document/braille_document.h"
 #include "rovo/core/screen/editor_screen.h"
 #include "rovo/core/settings/option_store.h"

@@ -18,8 +18,8 @@
 #include "rovo/core/screen/info_band.h"
 #include "rovo/core/screen/menu_ids.h"
 #include "rovo/core/search/string_entry.h"
-#include "rovo/ui/dialogs/jump.h"
-#include "rovo/ui/dialogs/pagecutd.h"
+#include "rovo/ui/dialogs/page_delete_dialog.h"
+#include "rovo/ui/dialogs/page_jump_dialog.h"
 #include "rovo/ui/editor/editor_frame.h"
 
 namespace rovo::ui {

@@ -10,7 +10,7 @@
 #include "platform/codec.h"
 #include "platform/window_bus/window_bus.h"
 #include "protocols/dictionary.h"
-#include "rovo/core/files/cmdfile.h"
+#include "rovo/core/files/file_commands.h"
 #include "rovo/core/screen/main_menu.h"
 #include "rovo/core/services/buffer_files.h"
 #include "rovo/core/window/recent_file_list.h"

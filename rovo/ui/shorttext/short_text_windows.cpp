@@ -6,7 +6,7 @@
 #include "rovo/core/services/buffer_files.h"
 #include "rovo/ui/editor/editor_frame.h"
 #include "rovo/ui/editor/frame_commands.h"
-#include "rovo/ui/files/cmdfile_ui_chooser.h"
+#include "rovo/ui/files/file_choosers.h"
 #include "rovo/ui/shorttext/short_text_window.h"
 
 namespace rovo::ui {

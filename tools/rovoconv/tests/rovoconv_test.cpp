@@ -1,6 +1,6 @@
 #include <filesystem>
 
-#include "rovo/core/document/rovomain.h"
+#include "rovo/core/document/vka_file.h"
 #include "rovo/core/export/kana_export_command.h"
 #include "rovo/core/export/tests/kana_cases.h"
 #include "tests/support/scripted_messages.h"

@@ -7,7 +7,7 @@
 #include "rovo/core/editing/tests/document_fixture.h"
 #include "rovo/core/export/tests/export_fixture.h"
 #include "rovo/core/files/select_files_mode.h"
-#include "rovo/core/files/tests/cmdfile_fixture.h"
+#include "rovo/core/files/tests/file_commands_fixture.h"
 
 namespace rovo::testing {
 namespace {

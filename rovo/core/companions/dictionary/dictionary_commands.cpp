@@ -9,7 +9,7 @@
 #include "rovo/core/common/message_box.h"
 #include "rovo/core/companions/dictionary/dictionary_text.h"
 #include "rovo/core/document/braille_document.h"
-#include "rovo/core/files/cmdfile_names.h"
+#include "rovo/core/files/file_command_names.h"
 #include "rovo/core/services/copy_buffer.h"
 #include "rovo/core/settings/option_store.h"
 #include "rovo/core/translation/kana_translator.h"

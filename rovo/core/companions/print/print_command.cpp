@@ -8,9 +8,9 @@
 #include "platform/spawn.h"
 #include "protocols/print_handover.h"
 #include "rovo/core/common/message_box.h"
-#include "rovo/core/document/rovomain.h"
+#include "rovo/core/document/vka_file.h"
 #include "rovo/core/document/vka_format.h"
-#include "rovo/core/files/cmdfile_names.h"
+#include "rovo/core/files/file_command_names.h"
 #include "rovo/core/settings/program_paths.h"
 
 namespace rovo {

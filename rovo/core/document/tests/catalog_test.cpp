@@ -1,4 +1,4 @@
-#include "rovo/core/catalog/mokuroku.h"
+#include "rovo/core/catalog/catalog_record.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "rovo/core/document/rovomain.h"
+#include "rovo/core/document/vka_file.h"
 #include "tests/support/heap_peak.h"
 #include "tests/support/sandbox.h"
 #include "tests/support/scripted_messages.h"

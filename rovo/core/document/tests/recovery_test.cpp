@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/safe_file.h"
-#include "rovo/core/document/rovomain.h"
+#include "rovo/core/document/vka_file.h"
 #include "tests/support/sandbox.h"
 #include "tests/support/scripted_messages.h"
 
@@ -105,9 +105,9 @@ TEST_F(RecoveryTest, AnUntitledBookIsOfferedAtTheNextStart) {
     bool modified;
     bool kept;
   };
-  for (const Case& c : {Case{MessageAnswer::kYes, "XY", true, false},
-                        Case{MessageAnswer::kNo, "", false, false},
-                        Case{MessageAnswer::kCancel, "", false, true}}) {
+  for (const Case& c :
+       {Case{MessageAnswer::kYes, "XY", true, false}, Case{MessageAnswer::kNo, "", false, false},
+        Case{MessageAnswer::kCancel, "", false, true}}) {
     document.PutLine(0, "XY", PutHow::kReplace);
     document.marks().modified = true;
     ASSERT_TRUE(KeepUnsavedWork("", document, catalog));

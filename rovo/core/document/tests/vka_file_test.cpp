@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/safe_file.h"
-#include "rovo/core/document/rovomain.h"
+#include "rovo/core/document/vka_file.h"
 #include "rovo/core/document/vka_format.h"
 #include "tests/support/sandbox.h"
 #include "tests/support/scripted_messages.h"

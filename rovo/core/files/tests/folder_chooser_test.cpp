@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "rovo/core/files/dirlist.h"
+#include "rovo/core/files/folder_chooser.h"
 #include "rovo/core/files/folder_listing.h"
 #include "tests/support/scripted_messages.h"
 
@@ -30,7 +30,7 @@ class FolderChooserTest : public ::testing::Test {
  protected:
   void SetUp() override {
     saved_ = fs::current_path();
-    char pattern[] = "/tmp/rovo-dirlist-XXXXXX";
+    char pattern[] = "/tmp/rovo-folders-XXXXXX";
     root_ = mkdtemp(pattern);
     fs::create_directories(root_ + "/tools/bin");
     fs::create_directories(root_ + "/tools/.hidden");

@@ -5,7 +5,7 @@
 #include "rovo/core/editing/tests/document_fixture.h"
 #include "rovo/core/editing/typing.h"
 #include "rovo/core/indicators/automatic_indicators.h"
-#include "rovo/core/indicators/number_test.h"
+#include "rovo/core/indicators/inside_number.h"
 
 namespace rovo::testing {
 namespace {

@@ -5,8 +5,8 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
-#include "rovo/ui/dialogs/jump.h"
-#include "rovo/ui/dialogs/pagecutd.h"
+#include "rovo/ui/dialogs/page_delete_dialog.h"
+#include "rovo/ui/dialogs/page_jump_dialog.h"
 #include "tests/support/scripted_messages.h"
 
 namespace rovo::ui {

@@ -12,9 +12,9 @@
 #include "platform/codec.h"
 #include "platform/window_bus/window_bus.h"
 #include "protocols/editor_window.h"
-#include "rovo/core/document/rovomain.h"
+#include "rovo/core/document/vka_file.h"
 #include "rovo/core/screen/main_menu.h"
-#include "rovo/ui/editor/dlgcolor.h"
+#include "rovo/ui/editor/colour_dialog.h"
 #include "rovo/ui/editor/tests/window_fixture.h"
 #include "tests/support/scripted_messages.h"
 

@@ -28,14 +28,14 @@
 #include "protocols/editor_window.h"
 #include "protocols/input_support.h"
 #include "protocols/symbol_panel.h"
-#include "rovo/core/files/cmdfile.h"
+#include "rovo/core/files/file_commands.h"
 #include "rovo/core/screen/main_menu.h"
 #include "rovo/core/services/buffer_files.h"
 #include "rovo/core/services/delete_buffer.h"
 #include "rovo/ui/editor/editor_frame.h"
 #include "rovo/ui/editor/frame_messages.h"
 #include "rovo/ui/editor/window_list_dialog.h"
-#include "rovo/ui/files/cmdfile_ui_frame.h"
+#include "rovo/ui/files/frame_file_commands.h"
 #include "tests/support/sandbox.h"
 
 namespace rovo::ui {

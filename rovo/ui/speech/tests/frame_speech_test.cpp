@@ -17,13 +17,13 @@
 #include "platform/codec.h"
 #include "protocols/editor_window.h"
 #include "protocols/talker.h"
-#include "rovo/core/files/cmdfile.h"
+#include "rovo/core/files/file_commands.h"
 #include "rovo/core/screen/main_menu.h"
 #include "rovo/core/settings/program_paths.h"
 #include "rovo/ui/editor/editor_frame.h"
 #include "rovo/ui/editor/frame_commands.h"
 #include "rovo/ui/editor/window_life.h"
-#include "rovo/ui/files/cmdfile_ui_frame.h"
+#include "rovo/ui/files/frame_file_commands.h"
 #include "tests/support/sandbox.h"
 
 namespace rovo::ui {

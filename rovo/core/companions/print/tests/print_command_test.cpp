@@ -10,9 +10,9 @@
 #include <thread>
 
 #include "rovo/core/companions/print/print_command.h"
-#include "rovo/core/document/rovomain.h"
+#include "rovo/core/document/vka_file.h"
 #include "rovo/core/editing/tests/document_fixture.h"
-#include "rovo/core/files/cmdfile_names.h"
+#include "rovo/core/files/file_command_names.h"
 #include "tests/support/scripted_messages.h"
 
 namespace rovo {

@@ -1,4 +1,4 @@
-#include "rovo/core/files/cmdfile_processes.h"
+#include "rovo/core/files/editor_processes.h"
 
 #include <filesystem>
 

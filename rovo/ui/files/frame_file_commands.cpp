@@ -1,4 +1,4 @@
-#include "rovo/ui/files/cmdfile_ui_frame.h"
+#include "rovo/ui/files/frame_file_commands.h"
 
 #include <QCoreApplication>
 #include <QDropEvent>
@@ -9,13 +9,13 @@
 #include "pindor.h"
 
 #include "platform/window_bus/window_bus.h"
-#include "rovo/core/files/cmdfile_processes.h"
+#include "rovo/core/files/editor_processes.h"
 #include "rovo/core/screen/menu_ids.h"
 #include "rovo/core/settings/program_paths.h"
 #include "rovo/core/window/recent_file_list.h"
 #include "rovo/core/window/shared_window_list.h"
 #include "rovo/ui/editor/editor_frame.h"
-#include "rovo/ui/files/cmdfile_ui_chooser.h"
+#include "rovo/ui/files/file_choosers.h"
 #include "rovo/ui/qt_message_host.h"
 
 namespace rovo::ui {

@@ -1,4 +1,4 @@
-#include "rovo/ui/dialogs/jump.h"
+#include "rovo/ui/dialogs/page_jump_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "rovo/core/catalog/mokuroku.h"
+#include "rovo/core/catalog/catalog_record.h"
 #include "rovo/core/common/message_box.h"
 #include "rovo/core/document/braille_document.h"
 
@@ -47,4 +47,4 @@ void ForEachSavedLine(const BrailleDocument& document, Fn&& fn);
 
 }  // namespace rovo
 
-#include "rovo/core/document/rovomain_inl.h"
+#include "rovo/core/document/vka_file_lines.h"

@@ -3,7 +3,7 @@
 // argument, and sharing the window list and the recent files.
 #pragma once
 
-#include "rovo/core/files/cmdfile_host.h"
+#include "rovo/core/files/file_commands_host.h"
 
 namespace platform {
 class WindowBus;

@@ -1,6 +1,6 @@
-#include "rovo/core/files/tests/cmdfile_fixture.h"
+#include "rovo/core/files/tests/file_commands_fixture.h"
 
-#include "rovo/core/document/rovomain.h"
+#include "rovo/core/document/vka_file.h"
 
 namespace rovo::testing {
 namespace {

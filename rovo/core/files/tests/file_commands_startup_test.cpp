@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "rovo/core/files/cmdfile_names.h"
-#include "rovo/core/files/tests/cmdfile_fixture.h"
+#include "rovo/core/files/file_command_names.h"
+#include "rovo/core/files/tests/file_commands_fixture.h"
 #include "rovo/core/settings/program_paths.h"
 
 namespace rovo::testing {

@@ -1,4 +1,4 @@
-#include "rovo/ui/editor/dlgcolor.h"
+#include "rovo/ui/editor/colour_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>

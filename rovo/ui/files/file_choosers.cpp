@@ -1,4 +1,4 @@
-#include "rovo/ui/files/cmdfile_ui_chooser.h"
+#include "rovo/ui/files/file_choosers.h"
 
 #include <QFileDialog>
 

@@ -1,4 +1,4 @@
-#include "rovo/core/indicators/number_test.h"
+#include "rovo/core/indicators/inside_number.h"
 
 #include <algorithm>
 

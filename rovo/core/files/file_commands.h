@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "rovo/core/catalog/mokuroku.h"
+#include "rovo/core/catalog/catalog_record.h"
 #include "rovo/core/common/message_box.h"
 #include "rovo/core/document/braille_document.h"
-#include "rovo/core/files/cmdfile_command_line.h"
-#include "rovo/core/files/cmdfile_host.h"
+#include "rovo/core/files/command_line.h"
+#include "rovo/core/files/file_commands_host.h"
 
 namespace rovo {
 

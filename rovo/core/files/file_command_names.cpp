@@ -1,4 +1,4 @@
-#include "rovo/core/files/cmdfile_names.h"
+#include "rovo/core/files/file_command_names.h"
 
 #include <cerrno>
 #include <cstdio>

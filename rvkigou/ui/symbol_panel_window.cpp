@@ -1,4 +1,4 @@
-#include "rvkigou/ui/kigou_form.h"
+#include "rvkigou/ui/symbol_panel_window.h"
 
 #include <QAccessible>
 #include <QButtonGroup>

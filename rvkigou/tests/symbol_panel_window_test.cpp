@@ -9,7 +9,7 @@
 
 #include "protocols/editor_window.h"
 #include "rvkigou/core/symbol_typist.h"
-#include "rvkigou/ui/kigou_form.h"
+#include "rvkigou/ui/symbol_panel_window.h"
 #include "tests/support/accessibility_audit.h"
 #include "tests/support/sandbox.h"
 
@@ -32,7 +32,7 @@ struct Recorder : EditorLink {
 
 QApplication& App() {
   static int argc = 1;
-  static char name[] = "rvkigou_form_tests";
+  static char name[] = "rvkigou_window_tests";
   static char* argv[] = {name, nullptr};
   static QApplication* app = new QApplication(argc, argv);
   return *app;

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/safe_file.h"
-#include "rovo/core/files/cmdfile.h"
+#include "rovo/core/files/file_commands.h"
 #include "tests/support/sandbox.h"
 #include "tests/support/scripted_messages.h"
 

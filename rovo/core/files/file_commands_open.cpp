@@ -1,8 +1,8 @@
 #include <filesystem>
 
-#include "rovo/core/document/rovomain.h"
-#include "rovo/core/files/cmdfile.h"
-#include "rovo/core/files/cmdfile_names.h"
+#include "rovo/core/document/vka_file.h"
+#include "rovo/core/files/file_command_names.h"
+#include "rovo/core/files/file_commands.h"
 #include "rovo/core/files/select_files_mode.h"
 #include "rovo/core/settings/program_paths.h"
 

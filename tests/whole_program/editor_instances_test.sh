@@ -2,7 +2,7 @@
 # The real editor under a private X server: open a book from the command line,
 # type, save with F1 through the file-select dialog and check the bytes; a
 # second editor for the same book raises the first and ends.
-# Usage: cmdfile_instances_test.sh <path to rovo>   (run under xvfb-run -a)
+# Usage: editor_instances_test.sh <path to rovo>   (run under xvfb-run -a)
 rovo=$1
 source "$(dirname "$0")/session_lib.sh"
 trap 'kill $first 2>/dev/null; rm -rf "$home"' EXIT

@@ -1,4 +1,4 @@
-#include "rovo/ui/files/dirlist.h"
+#include "rovo/ui/files/folder_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

@@ -1,4 +1,4 @@
-#include "rovo/core/files/cmdfile_command_line.h"
+#include "rovo/core/files/command_line.h"
 
 #include <cstdlib>
 

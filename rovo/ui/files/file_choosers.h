@@ -2,7 +2,7 @@
 // through SelectFiles, and Qt's own open and save dialogs.
 #pragma once
 
-#include "rovo/core/files/cmdfile_host.h"
+#include "rovo/core/files/file_commands_host.h"
 #include "rovo/core/settings/option_store.h"
 
 class QWidget;

@@ -1,4 +1,4 @@
-#include "rovo/core/files/tests/cmdfile_fixture.h"
+#include "rovo/core/files/tests/file_commands_fixture.h"
 
 namespace rovo::testing {
 namespace {

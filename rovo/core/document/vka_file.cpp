@@ -1,4 +1,4 @@
-#include "rovo/core/document/rovomain.h"
+#include "rovo/core/document/vka_file.h"
 
 #include <cerrno>
 #include <cstdio>

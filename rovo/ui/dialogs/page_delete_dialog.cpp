@@ -1,4 +1,4 @@
-#include "rovo/ui/dialogs/pagecutd.h"
+#include "rovo/ui/dialogs/page_delete_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

@@ -1,4 +1,4 @@
-#include "rovo/core/files/dirlist.h"
+#include "rovo/core/files/folder_chooser.h"
 
 #include <cerrno>
 #include <filesystem>

@@ -1,6 +1,6 @@
 // The file commands in a real editor window (offscreen): the command line at
 // the first paint, F1 through the file-select dialog, and closing that asks.
-#include "rovo/ui/files/cmdfile_ui_frame.h"
+#include "rovo/ui/files/frame_file_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ namespace {
 
 QApplication& App() {
   static int argc = 1;
-  static char name[] = "cmdfile_ui_frame_test";
+  static char name[] = "frame_file_commands_test";
   static char* argv[] = {name, nullptr};
   if (!QApplication::instance()) new QApplication(argc, argv);
   return *qApp;

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "rovo/core/files/cmdfile.h"
+#include "rovo/core/files/file_commands.h"
 #include "rovo/core/shorttext/short_text_document_hooks.h"
 
 namespace platform {

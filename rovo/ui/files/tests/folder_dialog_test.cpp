@@ -1,5 +1,5 @@
 // The folder dialog, shown without blocking and worked through its lists.
-#include "rovo/ui/files/dirlist.h"
+#include "rovo/ui/files/folder_dialog.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "rovo/core/files/dirlist.h"
+#include "rovo/core/files/folder_chooser.h"
 
 class QLabel;
 class QListWidget;
