@@ -1,22 +1,15 @@
 #include "rovo/ui/editor/window_life.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDeadlineTimer>
-#include <QEventLoop>
-#include <QTimer>
 
 #include "platform/codec.h"
 #include "platform/window_bus/window_bus.h"
-#include "protocols/dictionary.h"
 #include "rovo/core/files/file_commands.h"
-#include "rovo/core/screen/main_menu.h"
 #include "rovo/core/services/buffer_files.h"
 #include "rovo/core/window/recent_file_list.h"
 #include "rovo/core/window/window_messages.h"
 #include "rovo/ui/editor/editor_frame.h"
-#include "rovo/ui/editor/window_list_dialog.h"
 
 namespace rovo::ui {
 // The session manager ends the program by a quit, which closes the window.
@@ -69,66 +62,24 @@ class WindowLife::Closing : public CloseHost {
   FileWindow& file_window_;
 };
 
-class WindowLife::ClosingAll : public CloseAllHost {
- public:
-  explicit ClosingAll(EditorFrame& frame) : frame_(frame) {}
-  std::vector<ListedWindow> ListAllWindows() override {
-    SharedWindowList* list = frame_.window_list();
-    return list ? list->ListWindows(kWindowSlots) : std::vector<ListedWindow>{};
-  }
-  uint32_t OwnHandle() override { return frame_.bus_window() ? frame_.bus_window()->id() : 0; }
-  void PostCloseRequest(uint32_t handle) override {
-    if (frame_.bus()) frame_.bus()->PostMessage(handle, kCloseOnRequestMessage);
-  }
-  void WaitUntilGone(uint32_t handle, int max_ms) override {
-    // The window goes on painting and taking messages, but not keys.
-    const QDeadlineTimer deadline(max_ms);
-    while (!deadline.hasExpired() && Listed(handle)) {
-      QEventLoop loop;
-      QTimer::singleShot(10, &loop, &QEventLoop::quit);
-      loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-  }
-  void CloseSelf() override { frame_.close(); }
-
- private:
-  bool Listed(uint32_t handle) {
-    if (frame_.bus() && !frame_.bus()->IsAlive(handle)) return false;
-    for (const ListedWindow& w : ListAllWindows()) {
-      if (w.handle == handle) return true;
-    }
-    return false;
-  }
-  EditorFrame& frame_;
-};
-
 WindowLife::WindowLife(EditorFrame& frame, FileCommands& files, FileWindow& file_window)
-    : frame_(frame), files_(files), file_window_(file_window) {
-  frame.SetCommandHandler(screen::kMenuFileExitAll, [this] { CloseAllEditors(); });
-  frame.SetCommandHandler(screen::kMenuWindowList, [this] { ShowWindowList(); });
-  for (int entry = 0; entry < kWindowMenuItems; ++entry) {
-    frame.SetCommandHandler(screen::kMenuWindowFirstListed + entry,
-                            [this, entry] { RaiseListed(entry); });
-  }
-  frame.AddMenuRefresh([this] { RefreshWindowMenu(); });
+    : frame_(frame),
+      files_(files),
+      file_window_(file_window),
+      close_all_(frame),
+      window_menu_(frame),
+      search_hits_(frame, files) {
   frame.SetMessageHandler(kCloseOnRequestMessage, [this](const platform::WindowMessage&) {
     flags_.closing_on_request = true;
     frame_.close();
   });
-  frame.SetMessageHandler(protocols::dictionary::kRaiseEditor,
-                          [this](const platform::WindowMessage&) { frame_.BringToTop(); });
-  frame.SetMessageHandler(protocols::dictionary::kHitWaiting,
-                          [this](const platform::WindowMessage&) { OpenSearchHit(); });
   frame.installEventFilter(this);
 }
 
 WindowLife::~WindowLife() {
   if (quit_watcher_) qApp->removeEventFilter(quit_watcher_);
   frame_.removeEventFilter(this);
-  for (uint32_t m : {kCloseOnRequestMessage, protocols::dictionary::kRaiseEditor,
-                     protocols::dictionary::kHitWaiting}) {
-    frame_.SetMessageHandler(m, nullptr);
-  }
+  frame_.SetMessageHandler(kCloseOnRequestMessage, nullptr);
 }
 
 bool WindowLife::eventFilter(QObject* watched, QEvent* event) {
@@ -154,76 +105,6 @@ bool WindowLife::AskAtLogout() {
     qApp->installEventFilter(quit_watcher_);
   }
   return logout_answered_;
-}
-
-void WindowLife::CloseAllEditors() {
-  ClosingAll host(frame_);
-  CloseAll(host);
-}
-
-void WindowLife::RefreshWindowMenu() {
-  SharedWindowList* list = frame_.window_list();
-  const std::vector<ListedWindow> windows =
-      list ? list->ListWindows(kWindowMenuItems) : std::vector<ListedWindow>{};
-  const uint32_t own = frame_.bus_window() ? frame_.bus_window()->id() : 0;
-  for (int entry = 0; entry < kWindowMenuItems; ++entry) {
-    QAction* action = frame_.MenuAction(screen::kMenuWindowFirstListed + entry);
-    if (!action) continue;
-    const bool shown = entry < static_cast<int>(windows.size());
-    action->setVisible(shown);
-    if (!shown) continue;
-    action->setText(QString::fromStdString(platform::SjisToUtf8(windows[entry].path))
-                        .replace(QLatin1Char('&'), QStringLiteral("&&")));
-    action->setChecked(windows[entry].handle == own);
-  }
-}
-
-void WindowLife::RaiseListed(int entry) {
-  SharedWindowList* list = frame_.window_list();
-  if (!list) return;
-  const std::vector<ListedWindow> windows = list->ListWindows(kWindowMenuItems);
-  if (entry < static_cast<int>(windows.size())) RaiseWindow(windows[entry].handle);
-}
-
-void WindowLife::RaiseWindow(uint32_t handle) {
-  if (frame_.bus_window() && handle == frame_.bus_window()->id()) {
-    frame_.BringToTop();
-  } else if (frame_.bus()) {
-    frame_.bus()->BringToTop(handle);  // a window that has gone is ignored
-  }
-}
-
-void WindowLife::ShowWindowList() {
-  SharedWindowList* list = frame_.window_list();
-  std::vector<ListedWindow> windows;
-  if (list) windows = list->ListWindows(list->WindowCount());
-  for (ListedWindow& w : windows) w.path = platform::SjisToUtf8(w.path);
-  const uint32_t own = frame_.bus_window() ? frame_.bus_window()->id() : 0;
-  WindowListDialog dialog(WindowListLines(windows), OwnEntry(windows, own), &frame_);
-  if (dialog.exec() != QDialog::Accepted || dialog.chosen() < 0) return;
-  const uint32_t chosen = windows[static_cast<size_t>(dialog.chosen())].handle;
-  if (dialog.choice() == WindowListDialog::Choice::kOpen) {
-    RaiseWindow(chosen);
-  } else if (chosen == own) {
-    QTimer::singleShot(0, &frame_, [this] { frame_.close(); });
-  } else if (frame_.bus()) {
-    frame_.bus()->PostMessage(chosen, platform::kCloseMessage);
-  }
-}
-
-void WindowLife::OpenSearchHit() {
-  const std::optional<dictionary::SearchHit> hit = ReadSearchHit(BufferFolder());
-  if (hit && hit->page != 0) {
-    if (!files_.QuerySave()) return;
-    // A page the book does not have leaves the window as it is; a missing
-    // or refused file is reported by the open itself.
-    const std::optional<size_t> pages = PagesInBook(hit->path);
-    if (!pages || static_cast<size_t>(hit->page) <= *pages) {
-      if (!files_.Untitled()) files_.RememberFileState();
-      if (files_.OpenHere(hit->path)) frame_.screen().CentreOnLine(hit->page, hit->line);
-    }
-  }
-  frame_.BringToTop();
 }
 
 }  // namespace rovo::ui

@@ -1,15 +1,15 @@
-// WindowLife: the editor window among the other editors. It answers the
-// close request (save question, bookkeeping, last-window cleanup), closes all
-// editors one after the other, keeps the window menu listing the registered
-// windows, shows the window list dialog, takes the close, raise and
-// search-hit messages of the other programs, and asks to save at logout.
+// WindowLife: the editor window's end. It answers the close request (save
+// question, bookkeeping, last-window cleanup) and another editor's request to
+// close, and asks to save at logout. It also holds the window's other
+// parts among the editors: close all, the window menu, the dictionary's hits.
 #pragma once
 
 #include <QObject>
 
-#include <cstdint>
-
 #include "rovo/core/window/window_life.h"
+#include "rovo/ui/editor/close_all.h"
+#include "rovo/ui/editor/search_hit_opener.h"
+#include "rovo/ui/editor/window_menu.h"
 
 namespace rovo {
 class FileCommands;
@@ -26,9 +26,6 @@ class WindowLife : public QObject {
   WindowLife(EditorFrame& frame, FileCommands& files, FileWindow& file_window);
   ~WindowLife() override;
 
-  void CloseAllEditors();  // kMenuFileExitAll
-  void ShowWindowList();   // kMenuWindowList
-  void OpenSearchHit();    // message 0x5FA
   // The save question when the session manager lets the program ask before
   // a logout; false (Cancel) stops the logout. The window's close at the end
   // of that logout does not ask again.
@@ -40,11 +37,7 @@ class WindowLife : public QObject {
 
  private:
   class Closing;
-  class ClosingAll;
   class QuitWatcher;
-  void RefreshWindowMenu();
-  void RaiseListed(int entry);
-  void RaiseWindow(uint32_t handle);
 
   EditorFrame& frame_;
   FileCommands& files_;
@@ -52,6 +45,9 @@ class WindowLife : public QObject {
   CloseFlags flags_;
   bool logout_answered_ = false;
   QuitWatcher* quit_watcher_ = nullptr;
+  CloseAllCommand close_all_;
+  WindowMenu window_menu_;
+  SearchHitOpener search_hits_;
 };
 
 }  // namespace rovo::ui
