@@ -3,8 +3,10 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <mutex>
 
 extern char** environ;
@@ -69,6 +71,31 @@ SpawnResult SpawnProgram(const std::string& path, const std::vector<std::string>
 
 SpawnResult SpawnProgramOnPath(const std::string& name, const std::vector<std::string>& args) {
   return Spawn(name, args, true);
+}
+
+StartWatch WatchStart(pid_t pid, int milliseconds) {
+  StartWatch watch;
+  if (pid <= 0) return watch;
+  for (int waited = 0; waited <= milliseconds; waited += 10) {
+    int status = 0;
+    pid_t done;
+    do {
+      done = waitpid(pid, &status, WNOHANG);
+    } while (done < 0 && errno == EINTR);
+    if (done < 0) return watch;  // already reaped: nothing more is known
+    if (done == pid) {
+      if (WIFSIGNALED(status)) {
+        watch.ended_badly = true;
+        watch.signal = WTERMSIG(status);
+      } else if (WIFEXITED(status) && WEXITSTATUS(status) != 0) {
+        watch.ended_badly = true;
+        watch.exit_code = WEXITSTATUS(status);
+      }
+      return watch;
+    }
+    usleep(10000);
+  }
+  return watch;
 }
 
 SpawnResult SpawnWatchedChild(const std::string& name, const std::vector<std::string>& args) {

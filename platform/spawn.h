@@ -26,4 +26,17 @@ SpawnResult SpawnProgramOnPath(const std::string& name, const std::vector<std::s
 // name is searched in $PATH when it holds no "/".
 SpawnResult SpawnWatchedChild(const std::string& name, const std::vector<std::string>& args);
 
+// How a started program went in its first moments. A program that cannot
+// load its libraries or reach the display ends at once; its starter would
+// otherwise wait in silence for a window that never comes.
+struct StartWatch {
+  bool ended_badly = false;  // ended with a non-zero status or by a signal
+  int exit_code = 0;
+  int signal = 0;
+};
+
+// Watches the child `pid` (started by SpawnProgram) for up to `milliseconds`,
+// returning early once it has ended.
+StartWatch WatchStart(pid_t pid, int milliseconds);
+
 }  // namespace platform

@@ -4,7 +4,6 @@
 
 #include "platform/child_process.h"
 #include "platform/process_paths.h"
-#include "protocols/talker.h"
 
 namespace rovo {
 namespace {
@@ -66,10 +65,6 @@ std::string CompanionProgram(const std::string& name) {
     if (!beside.empty()) return beside;
   }
   return platform::FindProgram(name);
-}
-
-std::string TalkerProgram() {
-  return ProgramFolder() + protocols::talker::kTalkerProgram;
 }
 
 // The phrase window saves the word file, and the program folder of an

@@ -19,10 +19,10 @@ const std::string& ProgramFolder();  // ends in "/"
 std::string TitleStem();          // "ろーぼ V1.04"
 std::string HelpFolder();         // <prefix>/share/rovo/help/
 std::string DefaultDataFolder();  // ~/VkaData/
-std::string TalkerProgram();      // program folder + "rovotalker"
 // A companion program: the one beside the running editor first (a build or
 // an install keeps them together), then the one on $PATH; "" when neither
-// can be run.
+// can be run. Every start of a companion and the menus greyed for a missing
+// one look it up here.
 std::string CompanionProgram(const std::string& name);
 std::string InputSupportWordFile();  // configuration folder + "Rovo.wrd"
 

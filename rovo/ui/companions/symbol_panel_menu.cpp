@@ -1,6 +1,7 @@
 #include "rovo/ui/companions/symbol_panel_menu.h"
 
 #include "platform/window_bus/window_bus.h"
+#include "protocols/symbol_panel.h"
 #include "rovo/core/companions/print/print_command.h"
 #include "rovo/core/companions/symbol_panel/symbol_panel.h"
 #include "rovo/core/files/file_command_names.h"
@@ -12,9 +13,10 @@
 namespace rovo::ui {
 
 void ServeSymbolPanelMenu(EditorFrame& frame) {
-  frame.SetCommandHandler(screen::kMenuToolSymbolPanel, [] {
+  frame.SetCommandHandler(screen::kMenuToolSymbolPanel, [&frame] {
     platform::WindowBus bus;
-    ShowSymbolPanel(bus, ProgramFolder());
+    QtMessageHost messages(&frame);
+    ShowSymbolPanel(bus, CompanionProgram(protocols::symbol_panel::kPanelProgram), messages);
   });
 }
 

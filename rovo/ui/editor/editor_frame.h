@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -86,7 +87,11 @@ class EditorFrame : public QMainWindow {
   // a menu opens.
   QAction* MenuAction(int id) const;
   void SetCommandHandler(int id, std::function<void()> handler);
-  void SetMenuRule(int id, std::function<bool()> allowed);
+  // With `key_runs_greyed`, the item's key runs it even while it is greyed,
+  // so that the command says why it cannot work where the key would be silent.
+  void SetMenuRule(int id, std::function<bool()> allowed, bool key_runs_greyed = false);
+  // The item's keyboard command: runs it when enabled, or as its rule allows.
+  void RunItemByKey(int id);
   // A handler serves the item (whatever its rule says now).
   bool IsServed(int id) const { return handlers_.count(id) != 0; }
   // Runs before any menu opens, after the rules, for menus that show state
@@ -181,6 +186,7 @@ class EditorFrame : public QMainWindow {
   std::map<int, QAction*> actions_;
   std::map<int, std::function<void()>> handlers_;
   std::map<int, std::function<bool()>> rules_;
+  std::set<int> keys_run_greyed_;
   std::vector<std::function<void()>> menu_refreshes_;
   std::map<const void*, std::function<void()>> settings_followers_;
   std::map<uint32_t, MessageHandler> message_handlers_;

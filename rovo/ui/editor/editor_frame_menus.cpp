@@ -68,7 +68,9 @@ void EditorFrame::BuildMenus() {
   actions_[screen::kMenuEditConvex]->setCheckable(true);
   actions_[screen::kMenuEditConcave]->setCheckable(true);
   // The rules first: an item takes its state when it is served.
-  SetMenuRule(screen::kMenuFilePrint, [] { return PrintingProgramPresent(); });
+  // Ctrl+F9 still runs it: the print then names the program that is missing.
+  SetMenuRule(
+      screen::kMenuFilePrint, [] { return PrintingProgramPresent(); }, true);
   SetMenuRule(screen::kMenuPageDelete,
               [this] { return settings_.store.PageLineProcessing() != 0; });
   SetCommandHandler(screen::kMenuEditBrailleDisplay, [this] { SetDisplayFormat(0); });
@@ -188,7 +190,22 @@ void EditorFrame::SetCommandHandler(int id, std::function<void()> handler) {
   action->setEnabled(handlers_.count(id) > 0 && (rule == rules_.end() || rule->second()));
 }
 
-void EditorFrame::SetMenuRule(int id, std::function<bool()> allowed) {
+void EditorFrame::RunItemByKey(int id) {
+  QAction* action = MenuAction(id);
+  if (!action) return;
+  if (action->isEnabled()) {
+    action->trigger();
+  } else if (keys_run_greyed_.count(id)) {
+    if (auto h = handlers_.find(id); h != handlers_.end()) h->second();
+  }
+}
+
+void EditorFrame::SetMenuRule(int id, std::function<bool()> allowed, bool key_runs_greyed) {
+  if (key_runs_greyed) {
+    keys_run_greyed_.insert(id);
+  } else {
+    keys_run_greyed_.erase(id);
+  }
   if (allowed) {
     rules_[id] = std::move(allowed);
   } else {

@@ -321,9 +321,7 @@ std::optional<commands::PageDeleteChoice> FrameCommands::AskPagesToDelete(
 
 void FrameCommands::RunMenuCommand(int menu_id) {
   if (menu_commands_ && menu_commands_(menu_id)) return;
-  if (QAction* action = frame_.MenuAction(menu_id); action && action->isEnabled()) {
-    action->trigger();
-  }
+  frame_.RunItemByKey(menu_id);
 }
 
 void FrameCommands::RequestClose() {

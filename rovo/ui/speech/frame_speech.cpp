@@ -5,18 +5,18 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 
-#include <filesystem>
-
 #include "platform/codec.h"
-#include "platform/spawn.h"
 #include "protocols/talker.h"
 #include "rovo/core/commands/command_context.h"
+#include "rovo/core/common/message_box.h"
+#include "rovo/core/companions/companion_start.h"
 #include "rovo/core/editing/caret_jumps.h"
 #include "rovo/core/screen/main_menu.h"
 #include "rovo/core/settings/program_paths.h"
 #include "rovo/core/window/shared_window_list.h"
 #include "rovo/ui/editor/editor_frame.h"
 #include "rovo/ui/editor/frame_commands.h"
+#include "rovo/ui/qt_message_host.h"
 
 namespace rovo::ui {
 namespace {
@@ -33,6 +33,20 @@ constexpr int kCaretReadingItems[] = {screen::kMenuSpeechDots, screen::kMenuSpee
                                       screen::kMenuSpeechKana};
 constexpr speech::CaretReading kCaretReadingOfItem[] = {
     speech::CaretReading::kDots, speech::CaretReading::kKanaThenDots, speech::CaretReading::kKana};
+
+// Shows its messages from the event loop, after what is being built now.
+class DeferredMessages : public MessageHost {
+ public:
+  explicit DeferredMessages(QWidget* parent) : parent_(parent) {}
+  MessageAnswer Show(const MessageRequest& request) override {
+    QTimer::singleShot(0, parent_,
+                       [parent = parent_, request] { QtMessageHost(parent).Show(request); });
+    return MessageAnswer::kOk;
+  }
+
+ private:
+  QWidget* parent_;
+};
 
 }  // namespace
 
@@ -106,13 +120,12 @@ void FrameSpeech::SetMenuEnabled(bool enabled) {
 bool FrameSpeech::StartSpeechProgram() {
   switch (frame_.options().SpeechDevice()) {
     case kTalkerDevice: {
-      const std::string program = TalkerProgram();
-      if (!std::filesystem::exists(program)) return false;
-      if (!port_->TalkerPresent()) {
-        platform::SpawnProgram(program,
-                               {"--speed", std::to_string(frame_.options().TalkerSpeed())});
-      }
-      return true;
+      if (port_->TalkerPresent()) return true;
+      // Said once the window is up: the window is still being built here.
+      DeferredMessages messages(&frame_);
+      return StartCompanion(
+          protocols::talker::kTalkerProgram, CompanionProgram(protocols::talker::kTalkerProgram),
+          {"--speed", std::to_string(frame_.options().TalkerSpeed())}, messages, kApplicationName);
     }
     case kSpeakerDevice:
       // The speaker starts anew for each text; with no text it has nothing

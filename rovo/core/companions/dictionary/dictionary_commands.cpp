@@ -2,11 +2,11 @@
 
 #include "platform/codec.h"
 #include "platform/safe_file.h"
-#include "platform/spawn.h"
 #include "platform/window_bus/window_bus.h"
 #include "protocols/dictionary.h"
 #include "rovo/core/commands/command_context.h"
 #include "rovo/core/common/message_box.h"
+#include "rovo/core/companions/companion_start.h"
 #include "rovo/core/companions/dictionary/dictionary_text.h"
 #include "rovo/core/document/braille_document.h"
 #include "rovo/core/files/file_command_names.h"
@@ -36,15 +36,13 @@ bool WriteTextFile(DictionaryLink& link, const std::string& sjis) {
 
 bool StartTool(DictionaryLink& link, const std::u16string& text, uint32_t request) {
   // Arguments travel as UTF-8, as every command line on this desktop does.
-  platform::SpawnResult started = platform::SpawnProgram(
-      ToolProgramPath(link.options), {std::to_string(request), platform::Utf16ToUtf8(text)});
-  int code = StartResultCode(started);
-  if (code > 31) {
-    if (auto tool = FindTool(link.bus)) link.bus.BringToTop(*tool);
-    return true;
+  if (!StartCompanion(kToolProgram, ToolProgramPath(link.options),
+                      {std::to_string(request), platform::Utf16ToUtf8(text)}, link.messages,
+                      kStartCaption)) {
+    return false;
   }
-  link.messages.Show({StartFailureText(code, kToolProgram), kStartCaption, MessageIcon::kError});
-  return false;
+  if (auto tool = FindTool(link.bus)) link.bus.BringToTop(*tool);
+  return true;
 }
 
 }  // namespace

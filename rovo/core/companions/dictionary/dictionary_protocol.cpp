@@ -51,7 +51,7 @@ std::string EditorPathFilePath() {
 
 std::string ToolProgramPath(const OptionStore& options) {
   std::string folder = options.DictionaryFolder();
-  if (folder.empty()) folder = ProgramFolder();
+  if (folder.empty()) return CompanionProgram(kToolProgram);
   if (folder.back() != '/') folder += '/';
   return folder + kToolProgram;
 }

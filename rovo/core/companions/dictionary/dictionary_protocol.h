@@ -20,7 +20,8 @@ std::string HitFilePath();
 // The editor path file is kept with the user's settings.
 std::string EditorPathFilePath();
 
-// The tool in the dictionary folder, or beside the editor when none is set.
+// The tool in the dictionary folder, or as CompanionProgram finds it when
+// none is set ("" when there is none).
 std::string ToolProgramPath(const OptionStore& options);
 
 struct SearchHit {

@@ -5,9 +5,9 @@
 
 #include "platform/file_error.h"
 #include "platform/safe_file.h"
-#include "platform/spawn.h"
 #include "protocols/print_handover.h"
 #include "rovo/core/common/message_box.h"
+#include "rovo/core/companions/companion_start.h"
 #include "rovo/core/document/vka_file.h"
 #include "rovo/core/document/vka_format.h"
 #include "rovo/core/files/file_command_names.h"
@@ -60,15 +60,10 @@ bool PrintDocument(const std::string& copy_path, BrailleDocument& document,
     platform::RemoveFile(copy_path);
     return false;
   }
-  const std::string program = CompanionProgram(kPrintProgram);
-  const platform::SpawnResult started =
-      program.empty() ? platform::SpawnResult{-1, ENOENT}
-                      : platform::SpawnProgram(program, {kEditorArgument, copy_path,
-                                                         std::to_string(layout->lines_per_page)});
-  const int code = StartResultCode(started);
-  if (code <= 31) {
+  if (!StartCompanion(kPrintProgram, CompanionProgram(kPrintProgram),
+                      {kEditorArgument, copy_path, std::to_string(layout->lines_per_page)},
+                      messages, kPrintCaption)) {
     // The program is what could not start; the copy is there.
-    messages.Show({StartFailureText(code, kPrintProgram), kPrintCaption, MessageIcon::kError});
     platform::RemoveFile(copy_path);
     return false;
   }

@@ -10,8 +10,11 @@ class WindowBus;
 
 namespace rovo {
 
-// The panel is found by its window title; its start result is not reported.
-// The title, message and program name are in protocols/symbol_panel.h.
-void ShowSymbolPanel(platform::WindowBus& bus, const std::string& program_folder);
+class MessageHost;
+
+// The panel is found by its window title; otherwise `program` (as
+// CompanionProgram finds it) starts, and a failed start is said. The title,
+// message and program name are in protocols/symbol_panel.h.
+void ShowSymbolPanel(platform::WindowBus& bus, const std::string& program, MessageHost& messages);
 
 }  // namespace rovo

@@ -41,7 +41,6 @@ TEST(FixedNames, DerivedFromTheProgramFolder) {
   EXPECT_EQ(ProgramFolder(), "/opt/rovo/bin/");
   EXPECT_EQ(TitleStem(), "ろーぼ V1.04");
   EXPECT_EQ(HelpFolder(), "/opt/rovo/share/rovo/help/");
-  EXPECT_EQ(TalkerProgram(), "/opt/rovo/bin/rovotalker");
   EXPECT_EQ(InputSupportWordFile(), platform::ConfigFolder() + "Rovo.wrd");
   EXPECT_EQ(DefaultDataFolder().substr(DefaultDataFolder().size() - 9), "/VkaData/");
 }

@@ -11,6 +11,7 @@
 #include "protocols/symbol_panel.h"
 #include "rovo/core/companions/symbol_panel/symbol_panel.h"
 #include "tests/support/sandbox.h"
+#include "tests/support/scripted_messages.h"
 
 namespace rovo {
 namespace {
@@ -18,6 +19,7 @@ namespace {
 using protocols::symbol_panel::kPanelProgram;
 using protocols::symbol_panel::kToFrontMessage;
 using testing::Sandbox;
+using testing::ScriptedMessages;
 
 TEST(ShowSymbolPanel, AnOpenPanelIsBroughtToTheFrontAndNothingStarts) {
   Sandbox sandbox;
@@ -25,7 +27,9 @@ TEST(ShowSymbolPanel, AnOpenPanelIsBroughtToTheFrontAndNothingStarts) {
   auto panel = bus.Register("\x8B\x4C\x8D\x86\x88\xEA\x97\x97", "TForm1");  // 記号一覧
   ASSERT_TRUE(panel);
   // No program in this folder: a start would fail, but none is tried.
-  ShowSymbolPanel(bus, sandbox.root() + "/nowhere/");
+  ScriptedMessages messages;
+  ShowSymbolPanel(bus, sandbox.root() + "/nowhere/" + kPanelProgram, messages);
+  EXPECT_TRUE(messages.shown.empty());
   auto message = panel->Receive(1000);
   ASSERT_TRUE(message);
   EXPECT_EQ(message->message, kToFrontMessage);
@@ -40,7 +44,9 @@ TEST(ShowSymbolPanel, WithoutAPanelTheProgramStartsFromTheProgramFolder) {
   chmod((folder + kPanelProgram).c_str(), 0755);
   platform::WindowBus bus;
   auto other = bus.Register("another window", "TForm1");
-  ShowSymbolPanel(bus, folder);
+  ScriptedMessages messages;
+  ShowSymbolPanel(bus, folder + kPanelProgram, messages);
+  EXPECT_TRUE(messages.shown.empty());
   for (int i = 0; i < 100 && !std::filesystem::exists(marker); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   std::ifstream in(marker);
