@@ -1,5 +1,9 @@
 #include "companions/rovotalker/core/wav_writer.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
 
 namespace talker {
@@ -30,10 +34,34 @@ void Header(unsigned char (&h)[44], int sample_rate, uint32_t data_bytes) {
 
 }  // namespace
 
-bool WavWriter::Open(const std::string& path, int sample_rate) {
+bool WavWriter::OpenNext(const std::string& folder, int sample_rate) {
   Close();
-  file_ = std::fopen(path.c_str(), "wb");
-  if (!file_) return false;
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return false;
+  int fd = -1;
+  // Taken names are skipped, not reused: O_EXCL refuses any existing name,
+  // a link included, so nothing but our own new file is ever written.
+  for (int number = last_number_ + 1; number <= 9999 && fd < 0; ++number) {
+    char name[32];
+    std::snprintf(name, sizeof name, "speech-%04d.wav", number);
+    fd = ::openat(dir, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+      last_number_ = number;
+      path_ = folder + "/" + name;
+    } else if (errno != EEXIST) {
+      break;
+    }
+  }
+  ::close(dir);
+  return fd >= 0 && Start(fd, sample_rate);
+}
+
+bool WavWriter::Start(int fd, int sample_rate) {
+  file_ = ::fdopen(fd, "wb");
+  if (!file_) {
+    ::close(fd);
+    return false;
+  }
   data_bytes_ = 0;
   sample_rate_ = sample_rate;
   unsigned char header[44];

@@ -143,5 +143,18 @@ TEST_F(TalkerProgram, StopCutsALongTextShortWithoutAnAnswer) {
   ASSERT_TRUE(Answer(30s));
 }
 
+TEST_F(TalkerProgram, ALinkPlantedInTheWavFolderIsNotWrittenThrough) {
+  const fs::path victim = root_ / "bashrc";
+  std::ofstream(victim) << "alias ls='ls -F'\n";
+  fs::create_symlink(victim, Wav(1));
+  Start();
+  Send(u"こんにちは");
+  ASSERT_TRUE(Answer(30s));
+  std::ifstream in(victim);
+  EXPECT_TRUE(std::string((std::istreambuf_iterator<char>(in)), {}) == "alias ls='ls -F'\n")
+      << "the linked file was overwritten";
+  EXPECT_GT(Measure(Wav(2)).rms, 0.02) << "the speech goes to the next free name";
+}
+
 }  // namespace
 }  // namespace talker

@@ -92,11 +92,7 @@ void EspeakVoice::Run() {
 }
 
 void EspeakVoice::SpeakNow(const Request& request) {
-  if (!wav_folder_.empty()) {
-    char name[32];
-    std::snprintf(name, sizeof name, "/speech-%04d.wav", ++file_number_);
-    wav_.Open(wav_folder_ + name, sample_rate_);
-  }
+  if (!wav_folder_.empty()) wav_.OpenNext(wav_folder_, sample_rate_);
   espeak_Synth(request.text.c_str(), request.text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8,
                nullptr, nullptr);
   wav_.Close();

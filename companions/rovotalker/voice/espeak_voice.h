@@ -41,7 +41,6 @@ class EspeakVoice : public Voice {
   std::string wav_folder_;
   bool ok_ = false;
   int sample_rate_ = 22050;
-  int file_number_ = 0;
   WavWriter wav_;
 
   std::mutex mutex_;
