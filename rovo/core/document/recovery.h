@@ -36,10 +36,10 @@ bool WriteRecovery(const std::string& book_path, const BrailleDocument& document
 bool KeepUnsavedWork(const std::string& book_path, const BrailleDocument& document,
                      const CatalogRecord& catalog);
 
-// After the book at `book_path` was loaded: when a recovery copy of it
-// exists, asks whether to restore it; Yes puts its lines, catalog and shape
-// into the document, marked modified. The copy is removed either way.
-// True when it was restored.
+// After the book at `book_path` was loaded, by every way of opening a book:
+// when a recovery copy of it exists, asks whether to restore it; Yes puts its lines, catalog and
+// shape into the document, marked modified. The copy is removed either way. True when it was
+// restored.
 bool OfferRecovery(const std::string& book_path, BrailleDocument& document, CatalogRecord& catalog,
                    MessageHost& messages);
 

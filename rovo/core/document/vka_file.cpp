@@ -8,7 +8,6 @@
 #include "platform/process_paths.h"
 #include "platform/safe_file.h"
 #include "rovo/core/common/file_messages.h"
-#include "rovo/core/document/recovery.h"
 #include "rovo/core/document/vka_format.h"
 #include "rovo/core/settings/program_paths.h"
 
@@ -44,9 +43,7 @@ bool LoadDocument(const std::string& path, BrailleDocument& document, CatalogRec
     ReportReason(messages, path, kOpenFailureReason);
     return false;
   }
-  if (!LoadDocumentFromBytes(path, bytes, document, catalog, messages)) return false;
-  OfferRecovery(path, document, catalog, messages);
-  return true;
+  return LoadDocumentFromBytes(path, bytes, document, catalog, messages);
 }
 
 bool ReadDocumentFile(const std::string& path, std::string& bytes, MessageHost& messages) {

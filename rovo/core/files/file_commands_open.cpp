@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "rovo/core/document/recovery.h"
 #include "rovo/core/document/vka_file.h"
 #include "rovo/core/files/file_command_names.h"
 #include "rovo/core/files/file_commands.h"
@@ -53,6 +54,8 @@ bool FileCommands::OpenHere(const std::string& path) {
   // the new name, where the next save would write them over the file.
   if (!LoadDocumentFromBytes(path, bytes, p_.document, p_.catalog, p_.messages)) {
     p_.document.InitEmpty();
+    p_.document.ResetView();
+  } else if (OfferRecovery(path, p_.document, p_.catalog, p_.messages)) {
     p_.document.ResetView();
   }
   p_.window.RedrawStatus();

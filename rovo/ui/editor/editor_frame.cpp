@@ -12,6 +12,7 @@
 #include "platform/window_bus/qt/qt_bus_receiver.h"
 #include "platform/window_bus/window_bus.h"
 #include "protocols/editor_window.h"
+#include "rovo/core/document/recovery.h"
 #include "rovo/core/document/vka_file.h"
 #include "rovo/core/screen/main_menu.h"
 #include "rovo/core/services/pending_notices.h"
@@ -200,6 +201,7 @@ void EditorFrame::SetUpEmptyDocument() {
 bool EditorFrame::OpenFile(const std::string& path) {
   QtMessageHost messages(this);
   if (!LoadDocument(path, document_, catalog_, messages)) return false;
+  OfferRecovery(path, document_, catalog_, messages);
   document_.ResetView();
   translator_.ResetState();
   document_set_up_ = true;

@@ -71,6 +71,7 @@ TEST_F(RecoveryTest, ChangesKeptAtTheEndAreOfferedWhenTheBookOpensAgain) {
     testing::ScriptedMessages asked;
     asked.answers = {c.answer};
     ASSERT_TRUE(LoadDocument(book, next, next_catalog, asked));
+    EXPECT_EQ(OfferRecovery(book, next, next_catalog, asked), c.answer == MessageAnswer::kYes);
     ASSERT_EQ(asked.shown.size(), 1u);
     EXPECT_EQ(asked.shown[0].text, kRecoveryQuestion);
     std::string line;

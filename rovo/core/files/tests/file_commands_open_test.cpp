@@ -1,5 +1,9 @@
 #include "rovo/core/files/tests/file_commands_fixture.h"
 
+#include <filesystem>
+#include <functional>
+
+#include "rovo/core/document/recovery.h"
 #include "rovo/core/document/vka_file.h"
 
 namespace rovo::testing {
@@ -216,6 +220,86 @@ TEST_F(OpenTest, TheStandardDialogOpensOnlyVkaFiles) {
   chooser.standard = {sandbox.File("notes.txt"), std::nullopt, Book("book.Vka")};
   for (int i = 0; i < 3; ++i) commands.OpenWithStandardDialog();
   EXPECT_EQ(window.path, sandbox.File("book.Vka"));
+}
+
+// Changes kept at the end of a session come back whichever way the book is
+// opened again: each way ends in a window loading it, and that window asks.
+TEST_F(OpenTest, EveryWayOfOpeningABookOffersItsRecoveryCopy) {
+  const std::string book = Book("book.vka");
+  struct Way {
+    const char* name;
+    std::function<void(FileCommands&)> open;
+  };
+  const Way ways[] = {
+      {"command line", [&](FileCommands& c) { c.StartUp(ParseCommandLine(book)); }},
+      {"command line with page and line",
+       [&](FileCommands& c) { c.StartUp(ParseCommandLine(book + ",1,1")); }},
+      {"the last file at start",
+       [&](FileCommands& c) {
+         options.SetResumeMode(0);
+         options.SetLastDocumentPath(book);
+         c.StartUp(ParseCommandLine(""));
+       }},
+      {"the file-select dialog",
+       [&](FileCommands& c) {
+         c.StartUp(ParseCommandLine("-N"));
+         chooser.choices.push_back(Files{book});
+         c.OpenWithChooser();
+       }},
+      {"the standard dialog",
+       [&](FileCommands& c) {
+         c.StartUp(ParseCommandLine("-N"));
+         chooser.standard.push_back(book);
+         c.OpenWithStandardDialog();
+       }},
+      {"the recent files",
+       [&](FileCommands& c) {
+         c.StartUp(ParseCommandLine("-N"));
+         editors.recent = {book};
+         c.OpenRecent(0);
+       }},
+      {"dropped files",
+       [&](FileCommands& c) {
+         c.StartUp(ParseCommandLine("-N"));
+         c.OpenDropped({book});
+       }},
+      {"a search hit (what 0x5FA opens)",
+       [&](FileCommands& c) {
+         c.StartUp(ParseCommandLine("-N"));
+         c.OpenHere(book);
+       }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    {
+      OptionStore kept_options;
+      kept_options.SetPageLineProcessing(0);
+      BrailleDocument kept(kept_options);
+      CatalogRecord kept_catalog;
+      ScriptedMessages quiet;
+      ASSERT_TRUE(LoadDocument(book, kept, kept_catalog, quiet));
+      kept.PutLine(0, "XY", PutHow::kReplace);
+      kept.marks().modified = true;
+      ASSERT_TRUE(KeepUnsavedWork(book, kept, kept_catalog));
+    }
+    BrailleDocument opened(options);
+    opened.InitEmpty();
+    CatalogRecord opened_catalog;
+    RecordedWindow opened_window;
+    ScriptedMessages asked;
+    asked.answers = {MessageAnswer::kYes};
+    FileCommands commands_here({opened, opened_catalog, asked, chooser, editors, opened_window});
+    way.open(commands_here);
+    EXPECT_EQ(opened_window.path, book);
+    ASSERT_EQ(asked.shown.size(), 1u);
+    EXPECT_EQ(asked.shown[0].text, kRecoveryQuestion);
+    std::string line;
+    opened.GetLine(0, line);
+    EXPECT_EQ(line, "XY");
+    EXPECT_TRUE(opened.marks().modified);
+    EXPECT_FALSE(commands_here.Untitled()) << "a restored book is a modified one";
+    EXPECT_FALSE(std::filesystem::exists(RecoveryPathFor(book))) << "offered once";
+  }
 }
 
 }  // namespace
