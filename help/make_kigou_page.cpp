@@ -8,6 +8,7 @@
 
 #include "help/symbol_sequences.h"
 #include "platform/codec.h"
+#include "rovo/core/common/markup_text.h"
 #include "rovo/core/settings/option_store.h"
 #include "rovo/core/translation/kana_translator.h"
 
@@ -22,29 +23,6 @@ int PatternOf(char cell) {
     if (kCellOfPattern[p] == cell) return p;
   }
   return 0;
-}
-
-std::string Escaped(const std::string& utf8) {
-  std::string out;
-  for (char c : utf8) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
 }
 
 std::string Braille(const std::string& cells) {
@@ -94,9 +72,10 @@ int main(int argc, char* argv[]) {
   for (const rovo::RomajiRow& row : rovo::help::SymbolSequences()) {
     std::string reading = ReadingOf(translator, row.cells);
     std::string key = platform::Utf16ToUtf8(platform::KeyBytesToUtf16(row.key));
-    rows += "<tr><td class=\"key\"><kbd>" + Escaped(key) + "</kbd></td><td class=\"cells\">" +
-            Braille(row.cells) + "</td><td>" + Dots(row.cells) + "</td><td>" +
-            (reading.empty() ? "（読みなし）" : Escaped(reading)) + "</td></tr>\n";
+    rows += "<tr><td class=\"key\"><kbd>" + rovo::MarkupText(key) +
+            "</kbd></td><td class=\"cells\">" + Braille(row.cells) + "</td><td>" + Dots(row.cells) +
+            "</td><td>" + (reading.empty() ? "（読みなし）" : rovo::MarkupText(reading)) +
+            "</td></tr>\n";
     ++count;
   }
   std::ofstream out(argv[1], std::ios::binary);

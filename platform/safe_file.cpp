@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -248,7 +250,14 @@ void SafeFileWriter::Abandon() {
 }
 
 bool ReadWholeFile(const std::string& path, std::string& bytes, FileError& error) {
+  bool too_large = false;
+  return ReadFileAtMost(path, SIZE_MAX, bytes, error, too_large);
+}
+
+bool ReadFileAtMost(const std::string& path, size_t max_bytes, std::string& bytes, FileError& error,
+                    bool& too_large) {
   bytes.clear();
+  too_large = false;
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     error = FileErrorFromErrno(errno);
@@ -256,7 +265,9 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, FileError& error
   }
   struct stat st;
   // The size is a hint only: a file can shrink or grow while it is read.
-  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) bytes.reserve(static_cast<size_t>(st.st_size));
+  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    bytes.reserve(std::min(static_cast<size_t>(st.st_size), max_bytes));
+  }
   char chunk[kBufferSize];
   for (;;) {
     ssize_t n = ::read(fd, chunk, sizeof chunk);
@@ -267,6 +278,14 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, FileError& error
       return false;
     }
     if (n == 0) break;
+    if (static_cast<size_t>(n) > max_bytes - bytes.size()) {
+      too_large = true;
+      error = FileErrorFromErrno(EFBIG);
+      bytes.clear();
+      bytes.shrink_to_fit();
+      ::close(fd);
+      return false;
+    }
     bytes.append(chunk, static_cast<size_t>(n));
   }
   ::close(fd);

@@ -56,6 +56,10 @@ bool CopyFileSynced(const std::string& from, const std::string& to, FileError& e
 
 // Reads a whole file. False with the error when it cannot be opened or read.
 bool ReadWholeFile(const std::string& path, std::string& bytes, FileError& error);
+// The same, refusing a file of more than max_bytes (too_large set, nothing
+// kept) once that many have been read, so a huge file costs no memory.
+bool ReadFileAtMost(const std::string& path, size_t max_bytes, std::string& bytes, FileError& error,
+                    bool& too_large);
 
 // Removes a file. False with the error when it cannot be removed.
 bool RemoveFile(const std::string& path, FileError& error);

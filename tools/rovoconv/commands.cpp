@@ -1,5 +1,7 @@
 #include "tools/rovoconv/commands.h"
 
+#include <algorithm>
+
 #include "platform/codec.h"
 #include "platform/file_error.h"
 #include "platform/safe_file.h"
@@ -7,18 +9,21 @@
 #include "rovo/core/check/data_check.h"
 #include "rovo/core/editing/edit_support.h"
 #include "rovo/core/export/brf.h"
+#include "rovo/core/export/pef.h"
 #include "rovo/core/settings/option_store.h"
 #include "tools/rovoconv/arguments.h"
 
 namespace rovoconv {
-namespace {
 
-std::string Place(const std::string& path, const rovo::BrfFault& fault) {
+std::string FaultText(const std::string& path, const rovo::BrfFault& fault) {
+  if (fault.page == 0) return path + ": " + fault.reason;
   std::string place =
       path + ": " + std::to_string(fault.page) + "ページ " + std::to_string(fault.line) + "行目";
   if (fault.column > 0) place += " " + std::to_string(fault.column) + "マス目";
   return place + ": " + fault.reason;
 }
+
+namespace {
 
 // Splits the arguments; nothing after a usage error.
 std::optional<Arguments> Split(const Args& args, const OptionNames& names, size_t files,
@@ -95,49 +100,59 @@ int BrfCommand(const Args& args, Console& console) {
   std::string brf;
   rovo::BrfFault fault;
   if (!rovo::WriteBrf(rovo::RawVkaLines(book.body), book.layout.lines_per_page, brf, fault)) {
-    return Failure(console, Place(in, fault));
+    return Failure(console, FaultText(in, fault));
   }
   return WriteOutput(parsed->files[1], brf, console) ? kOk : kFailed;
 }
 
 int VkaCommand(const Args& args, Console& console) {
   int status = kOk;
-  std::optional<Arguments> parsed = Split(args, {{}, {"--cells", "--lines"}}, 2, console, status);
+  std::optional<Arguments> parsed =
+      Split(args, {{"--wrap"}, {"--cells", "--lines"}}, 2, console, status);
   if (!parsed) return status;
-  rovo::OptionStore options;
-  int cells = options.CellsPerLine();
-  int lines_per_page = options.LinesPerPage();
+  rovo::PefReading given;  // 0: not given
   for (const auto& [name, value] : parsed->options) {
     std::optional<int> n = ParseNumber(value);
-    if (name == "--cells") {
+    if (name == "--wrap") {
+      given.wrap = true;
+    } else if (name == "--cells") {
       if (!n || *n < 1 || *n > 99) return UsageError(console, "--cells は 1 から 99 までです");
-      cells = *n;
+      given.cells = static_cast<unsigned>(*n);
     } else {
       if (!n || *n < 2 || *n > 99) return UsageError(console, "--lines は 2 から 99 までです");
-      lines_per_page = *n;
+      given.lines_per_page = static_cast<unsigned>(*n);
     }
+  }
+  const std::string& in = parsed->files[0];
+  if (IsPefPath(in)) return PefToVka(in, parsed->files[1], given, console);
+  std::string bytes;
+  if (!ReadInput(in, bytes, console)) return kFailed;
+  // A paged BRF says its own page length.
+  rovo::OptionStore options;
+  int cells = given.cells ? static_cast<int>(given.cells) : options.CellsPerLine();
+  int lines_per_page = options.LinesPerPage();
+  if (given.lines_per_page) {
+    lines_per_page = static_cast<int>(given.lines_per_page);
+  } else if (unsigned file_lines = rovo::BrfLinesPerPage(bytes); file_lines > 0) {
+    if (file_lines > 99) {
+      return Failure(
+          console, in + ": 1ページが 99 行を超えています（" + std::to_string(file_lines) + "行）");
+    }
+    lines_per_page = static_cast<int>(std::max(file_lines, 2u));
   }
   if (cells < 1 || cells > 99 || lines_per_page < 2 || lines_per_page > 99) {
     return UsageError(console,
                       "設定のマス数・行数が使えません: --cells と --lines を指定してください");
   }
-  const std::string& in = parsed->files[0];
-  std::string bytes;
-  if (!ReadInput(in, bytes, console)) return kFailed;
   std::vector<std::string> lines;
   rovo::BrfFault fault;
   auto width = static_cast<unsigned>(cells);
   auto per_page = static_cast<unsigned>(lines_per_page);
-  if (!rovo::ReadBrf(bytes, width, per_page, lines, fault)) {
-    return Failure(console, Place(in, fault));
+  if (!rovo::ReadBrf(bytes, width, per_page, lines, fault, given.wrap)) {
+    return Failure(console, FaultText(in, fault));
   }
-  size_t pages = (lines.size() + per_page - 1) / per_page;
   std::string vka =
-      rovo::BuildVkaHeader(std::string(rovo::kCatalogBlockSize, ' '), pages, {width, per_page});
-  for (const std::string& line : lines) {
-    vka += line;
-    vka += "\r\n";
-  }
+      rovo::BuildVkaFile(std::string(rovo::kCatalogBlockSize, ' '), lines, {width, per_page});
   return WriteOutput(parsed->files[1], vka, console) ? kOk : kFailed;
 }
 

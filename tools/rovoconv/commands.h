@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "rovo/core/export/pef.h"
 #include "rovo/core/export/vka_book.h"
 #include "tools/rovoconv/rovoconv.h"
 
@@ -20,6 +21,15 @@ int BrfCommand(const Args& args, Console& console);
 int VkaCommand(const Args& args, Console& console);
 int CheckCommand(const Args& args, Console& console);
 int CatalogCommand(const Args& args, Console& console);
+int PefCommand(const Args& args, Console& console);
+
+// A name ending in ".pef" (any case).
+bool IsPefPath(const std::string& path);
+// The vka command for a PEF file: how.cells, how.lines_per_page 0 when not given.
+int PefToVka(const std::string& in, const std::string& out, const rovo::PefReading& how,
+             Console& console);
+// "IN: 3ページ 2行目 5マス目: reason", or "IN: reason" for the whole file.
+std::string FaultText(const std::string& path, const rovo::BrfFault& fault);
 
 // "rovoconv: text" on standard error; the status to end with.
 int Failure(Console& console, const std::string& text);

@@ -27,9 +27,17 @@ constexpr const char* kHelp = R"(使い方: rovoconv コマンド 入力 [出力
 
   rovoconv brf IN.vka OUT.brf
       BRF（北米点字ASCII、行末 CR LF、ページの間に改ページ）に書き出します。
-  rovoconv vka IN.brf OUT.vka [--cells N --lines N]
-      BRF を VKA に読み込みます。小文字は大文字と同じ点字です。
+  rovoconv vka IN.brf OUT.vka [--cells N --lines N] [--wrap]
+      BRF を VKA に読み込みます。小文字は大文字と同じ点字です。改ページのある
+      BRF は、いちばん長いページの行数を1ページの行数にします（--lines で指定も可）。
       1行のマス数・1ページの行数を超える行やページは誤りとして報告します。
+      --wrap を付けると、長すぎる行は次の行に折り返します。
+  rovoconv vka IN.pef OUT.vka [--cells N --lines N] [--wrap]
+      PEF（点字の電子書籍の形式）を VKA に読み込みます。マス数・行数は巻の
+      cols・rows に従い、目録は Dublin Core の書名・著者などから作ります。
+      8点の点字や点字でない文字は、そのページと行を示して誤りとします。
+  rovoconv pef IN.vka OUT.pef
+      PEF 1.0 に書き出します（ページは本のページのまま、目録を Dublin Core に）。
   rovoconv check IN.vka [--level 0|1|2] [--page-line-processing on|off]
       データチェックを全ページに行い、誤りを 入力:ページ:行:マス: 行の点字 の形で
       1行ずつ表示します。誤りがあれば終了状態は 1 です。
@@ -56,6 +64,7 @@ int Run(const std::vector<std::string>& args, Console& console) {
   if (command == "vka") return VkaCommand(rest, console);
   if (command == "check") return CheckCommand(rest, console);
   if (command == "catalog") return CatalogCommand(rest, console);
+  if (command == "pef") return PefCommand(rest, console);
   return UsageError(console, "知らないコマンドです: " + command);
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "rovo/core/export/book_pages.h"
+
 namespace rovo {
 namespace {
 
@@ -18,32 +20,31 @@ unsigned char CellOf(unsigned char c) {
   return 0;
 }
 
-std::string ByteText(unsigned char c) {
-  static const char kHex[] = "0123456789ABCDEF";
-  return std::string("0x") + kHex[c >> 4] + kHex[c & 0xF];
-}
-
 bool Fail(BrfFault& fault, size_t page, size_t line, size_t column, std::string reason) {
   fault = {page, line, column, std::move(reason)};
   return false;
 }
 
-// One page's text (between form feeds) into lines.
-bool ReadPage(std::string_view text, size_t page, unsigned cells, unsigned lines_per_page,
-              std::vector<std::string>& lines, BrfFault& fault) {
+// The next line of text from `at` (CR LF, LF or CR alone ends it); at moves
+// past its end. False when no text is left.
+bool NextLine(std::string_view text, size_t& at, std::string_view& line) {
+  if (at >= text.size()) return false;
+  size_t end = text.find_first_of("\r\n", at);
+  if (end == std::string_view::npos) end = text.size();
+  line = text.substr(at, end - at);
+  at = end;
+  if (at < text.size() && text[at] == '\r') ++at;
+  if (at < text.size() && text[at] == '\n' && (at == end || text[at - 1] == '\r')) ++at;
+  return true;
+}
+
+// One page's text (between form feeds) into the book's pages.
+bool ReadPage(std::string_view text, size_t page, BookPages& pages, BrfFault& fault) {
+  size_t at = 0;
   size_t count = 0;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t lf = text.find('\n', start);
-    size_t end = lf == std::string_view::npos ? text.size() : lf;
-    std::string_view raw = text.substr(start, end - start);
-    start = end + 1;
-    if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+  std::string_view raw;
+  while (NextLine(text, at, raw)) {
     ++count;
-    if (count > lines_per_page) {
-      return Fail(fault, page, count, 0,
-                  "1ページの行数 " + std::to_string(lines_per_page) + " を超えています");
-    }
     std::string line;
     line.reserve(raw.size());
     for (size_t i = 0; i < raw.size(); ++i) {
@@ -54,17 +55,17 @@ bool ReadPage(std::string_view text, size_t page, unsigned cells, unsigned lines
       }
       line.push_back(static_cast<char>(cell));
     }
-    if (line.size() > cells) {
-      return Fail(fault, page, count, cells + 1,
-                  "1行のマス数 " + std::to_string(cells) + " を超えています（" +
-                      std::to_string(line.size()) + "マス）");
-    }
-    lines.push_back(std::move(line));
+    if (!pages.AddRow(std::move(line), fault)) return false;
   }
   return true;
 }
 
 }  // namespace
+
+std::string ByteText(unsigned char c) {
+  static const char kHex[] = "0123456789ABCDEF";
+  return std::string("0x") + kHex[c >> 4] + kHex[c & 0xF];
+}
 
 bool WriteBrf(const std::vector<std::string>& lines, unsigned lines_per_page, std::string& out,
               BrfFault& fault) {
@@ -85,22 +86,37 @@ bool WriteBrf(const std::vector<std::string>& lines, unsigned lines_per_page, st
 }
 
 bool ReadBrf(std::string_view bytes, unsigned cells, unsigned lines_per_page,
-             std::vector<std::string>& lines, BrfFault& fault) {
+             std::vector<std::string>& lines, BrfFault& fault, bool wrap) {
   lines.clear();
-  size_t page = 0;
+  BookPages pages(cells, lines_per_page, wrap);
+  size_t start = 0;
+  while (start < bytes.size()) {
+    size_t ff = bytes.find(kFormFeed, start);
+    size_t end = ff == std::string_view::npos ? bytes.size() : ff;
+    if (!pages.StartPage(fault)) return false;
+    if (!ReadPage(bytes.substr(start, end - start), pages.pages(), pages, fault)) return false;
+    start = end + 1;
+  }
+  lines = std::move(pages.lines());
+  return true;
+}
+
+unsigned BrfLinesPerPage(std::string_view bytes) {
+  if (bytes.find(kFormFeed) == std::string_view::npos) return 0;
+  size_t most = 0;
   size_t start = 0;
   while (start < bytes.size()) {
     size_t ff = bytes.find(kFormFeed, start);
     size_t end = ff == std::string_view::npos ? bytes.size() : ff;
     std::string_view text = bytes.substr(start, end - start);
+    size_t at = 0;
+    size_t count = 0;
+    std::string_view line;
+    while (NextLine(text, at, line)) ++count;
+    most = std::max(most, count);
     start = end + 1;
-    // The page before this one is complete: fill it up when it ended early,
-    // with the editor's empty line (one blank where a line holds one cell).
-    if (page > 0) lines.resize(page * lines_per_page, std::string(std::min(cells, 2u), ' '));
-    ++page;
-    if (!ReadPage(text, page, cells, lines_per_page, lines, fault)) return false;
   }
-  return true;
+  return static_cast<unsigned>(std::min<size_t>(most, 0xFFFFFFFFu));
 }
 
 }  // namespace rovo

@@ -18,6 +18,9 @@ struct BrfFault {
   std::string reason;  // UTF-8
 };
 
+// "0x7F": a byte as a fault names it.
+std::string ByteText(unsigned char c);
+
 // The lines, lines_per_page to a page. False at a byte that is no cell.
 bool WriteBrf(const std::vector<std::string>& lines, unsigned lines_per_page, std::string& out,
               BrfFault& fault);
@@ -25,10 +28,15 @@ bool WriteBrf(const std::vector<std::string>& lines, unsigned lines_per_page, st
 // The lines of a BRF text, in pages of lines_per_page lines: a page that
 // ends early (except the last) is filled with lines of two blanks (one in a
 // layout of one cell). Lower-case
-// letters and their neighbours read as the cells of their upper-case form.
-// False, naming the place, at a byte that is no cell, a line longer than
-// cells, or a page longer than lines_per_page.
+// letters and their neighbours read as the cells of their upper-case form;
+// CR LF, LF or CR alone ends a line. False, naming the place, at a byte
+// that is no cell, a line longer than cells (unless wrap: then it goes on
+// over the next lines of the page), a page longer than lines_per_page, or
+// more pages than a book holds.
 bool ReadBrf(std::string_view bytes, unsigned cells, unsigned lines_per_page,
-             std::vector<std::string>& lines, BrfFault& fault);
+             std::vector<std::string>& lines, BrfFault& fault, bool wrap = false);
+
+// The lines of the longest page of a BRF text with form feeds; 0 without.
+unsigned BrfLinesPerPage(std::string_view bytes);
 
 }  // namespace rovo

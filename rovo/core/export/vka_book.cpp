@@ -19,6 +19,20 @@ std::vector<std::string> RawVkaLines(std::string_view body) {
   return lines;
 }
 
+std::string BuildVkaFile(const std::string& catalog_block, const std::vector<std::string>& lines,
+                         const VkaLayout& layout) {
+  size_t per_page = layout.lines_per_page;
+  size_t bytes = kVkaHeaderSize;
+  for (const std::string& line : lines) bytes += line.size() + 2;
+  std::string vka = BuildVkaHeader(catalog_block, (lines.size() + per_page - 1) / per_page, layout);
+  vka.reserve(bytes);
+  for (const std::string& line : lines) {
+    vka += line;
+    vka += "\r\n";
+  }
+  return vka;
+}
+
 bool ParseVkaBook(std::string_view bytes, VkaBook& book) {
   if (!ParseVkaLayout(bytes, book.layout)) return false;
   book.catalog_block.assign(bytes.substr(0, kCatalogBlockSize));

@@ -21,6 +21,11 @@ struct VkaBook {
   std::string_view body;  // the bytes after the header
 };
 
+// A whole VKA file: the header (pages counted from the lines) and the lines
+// with CR LF.
+std::string BuildVkaFile(const std::string& catalog_block, const std::vector<std::string>& lines,
+                         const VkaLayout& layout);
+
 // False when the header is shorter than 514 bytes or its layout unusable.
 bool ParseVkaBook(std::string_view bytes, VkaBook& book);
 

@@ -40,6 +40,8 @@ TEST(Brf, ReadingTurnsTextIntoLinesOfPages) {
       {"lower case reads as the cells", "abc`{|}~\r\n", {"ABC@[\\]^"}},
       {"an empty page between two", "A\r\nB\r\n\f\fC\r\n", {"A", "B", "  ", "  ", "C"}},
       {"nothing at all", "", {}},
+      {"lines ended by CR alone", "A\rB\r\fC\r", {"A", "B", "C"}},
+      {"CR alone and CR LF mixed", "A\r\r\n\fB", {"A", "", "B"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -67,6 +69,7 @@ TEST(Brf, WhatDoesNotFitIsNamedNeverCut) {
       {"a page longer than the layout", "A\r\nB\r\nC\r\n", {1, 3, 0, ""}},
       {"a control byte", "A\r\nB\tC\r\n", {1, 2, 2, ""}},
       {"a byte above ASCII", "\x82\xA0\r\n", {1, 1, 1, ""}},
+      {"a NUL byte", std::string("A\r\nAB\0C\r\n", 8), {1, 2, 3, ""}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -78,6 +81,35 @@ TEST(Brf, WhatDoesNotFitIsNamedNeverCut) {
     EXPECT_EQ(fault.column, c.where.column);
     EXPECT_FALSE(fault.reason.empty());
   }
+}
+
+TEST(Brf, LongLinesWrapOnRequestWithinTheirPage) {
+  Lines lines;
+  BrfFault fault;
+  ASSERT_TRUE(ReadBrf("ABCDEFGHIJ\r\nK\r\n\fL", 4, 4, lines, fault, true)) << fault.reason;
+  EXPECT_EQ(lines, (Lines{"ABCD", "EFGH", "IJ", "K", "L"}));
+  // Wrapped lines still count against the page.
+  EXPECT_FALSE(ReadBrf("ABCDEFGHIJ\r\nK\r\nL\r\n", 4, 4, lines, fault, true));
+  EXPECT_EQ(fault.page, 1u);
+  EXPECT_EQ(fault.line, 3u);
+}
+
+TEST(Brf, APagedFileSaysItsPageLength) {
+  EXPECT_EQ(BrfLinesPerPage("A\r\nB\r\nC\r\n"), 0u);
+  EXPECT_EQ(BrfLinesPerPage("A\r\nB\r\n\fC\r\nD\r\nE\r\n\fF\r\n"), 3u);
+  EXPECT_EQ(BrfLinesPerPage("A\rB\rC\r\fD"), 3u);
+  EXPECT_EQ(BrfLinesPerPage("\f"), 0u);
+}
+
+TEST(Brf, MorePagesThanABookHoldsAreRefused) {
+  std::string brf;
+  for (int i = 0; i < 10000; ++i) brf += "A\r\n\f";
+  brf += "B";
+  Lines lines;
+  BrfFault fault;
+  EXPECT_FALSE(ReadBrf(brf, 4, 2, lines, fault));
+  EXPECT_EQ(fault.page, 10000u);
+  EXPECT_NE(fault.reason.find("9999"), std::string::npos);
 }
 
 TEST(Brf, RoundTripKeepsEveryLine) {
