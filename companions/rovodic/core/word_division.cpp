@@ -1,7 +1,5 @@
 #include "companions/rovodic/core/word_division.h"
 
-#include <mecab.h>
-
 #include <iterator>
 #include <string_view>
 
@@ -11,32 +9,16 @@
 namespace rovodic {
 namespace {
 
-constexpr size_t kSpokenField = 8;
-
-std::vector<std::string> FeatureFields(const char* feature) {
-  std::vector<std::string> fields;
-  std::string_view rest(feature);
-  while (true) {
-    size_t comma = rest.find(',');
-    fields.emplace_back(rest.substr(0, comma));
-    if (comma == std::string_view::npos) break;
-    rest.remove_prefix(comma + 1);
-  }
-  return fields;
-}
-
 std::string Hiragana(const std::string& utf8) {
   return platform::Utf16ToUtf8(ToHiragana(platform::Utf8ToUtf16(utf8)));
 }
 
-Morpheme MorphemeOf(const mecab_node_t& node) {
+Morpheme MorphemeOf(const platform::Morpheme& analysed) {
   Morpheme m;
-  m.surface.assign(node.surface, node.length);
-  std::vector<std::string> f = FeatureFields(node.feature);
-  m.part_of_speech = f[0];
-  if (f.size() > 1) m.sub_class = f[1];
-  bool has_spoken = f.size() > kSpokenField && f[kSpokenField] != "*";
-  m.spoken = Hiragana(has_spoken ? f[kSpokenField] : m.surface);
+  m.surface = analysed.surface;
+  m.part_of_speech = analysed.part_of_speech;
+  m.sub_class = analysed.sub_class;
+  m.spoken = Hiragana(analysed.pronunciation.empty() ? m.surface : analysed.pronunciation);
   return m;
 }
 
@@ -70,30 +52,8 @@ std::string Division::Text() const {
   return text;
 }
 
-WordDivider::WordDivider() = default;
-
-WordDivider::~WordDivider() {
-  if (mecab_) mecab_destroy(mecab_);
-}
-
 bool WordDivider::Open(const std::string& dictionary_folder, std::string& error) {
-  std::string dicdir = "--dicdir=" + dictionary_folder;
-  char program[] = "rovodic";
-  char* argv[] = {program, dicdir.data(), nullptr};
-  mecab_ = mecab_new(2, argv);
-  if (!mecab_) {
-    error = "形態素解析の辞書が開けません: " + dictionary_folder;
-    return false;
-  }
-  const mecab_dictionary_info_t* info = mecab_dictionary_info(mecab_);
-  std::string charset = info && info->charset ? info->charset : "";
-  if (charset != "UTF-8" && charset != "utf8" && charset != "utf-8") {
-    mecab_destroy(mecab_);
-    mecab_ = nullptr;
-    error = "形態素解析の辞書が UTF-8 ではありません: " + dictionary_folder;
-    return false;
-  }
-  return true;
+  return mecab_.Open(dictionary_folder, error);
 }
 
 bool StaysAttached(const Morpheme& m, const Morpheme* previous) {
@@ -106,14 +66,12 @@ bool StaysAttached(const Morpheme& m, const Morpheme* previous) {
          (m.sub_class == "句点" || m.sub_class == "読点" || m.sub_class == "括弧閉");
 }
 
-Division WordDivider::Divide(const std::string& utf8) const {
+Division WordDivider::Divide(const std::string& utf8) {
   Division division;
-  if (!mecab_ || utf8.empty()) return division;
-  const std::string spelt = SpeltForAnalysis(utf8);
-  const mecab_node_t* node = mecab_sparse_tonode2(mecab_, spelt.data(), spelt.size());
-  for (; node; node = node->next) {
-    if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE) continue;
-    Morpheme m = MorphemeOf(*node);
+  if (!mecab_.open() || utf8.empty()) return division;
+  mecab_.Analyse(SpeltForAnalysis(utf8), analysed_);
+  for (const platform::Morpheme& analysed : analysed_) {
+    Morpheme m = MorphemeOf(analysed);
     const Morpheme* previous = division.morphemes.empty() ? nullptr : &division.morphemes.back();
     if (m.part_of_speech == "記号" && m.sub_class == "空白") {
       division.morphemes.push_back(m);

@@ -5,15 +5,14 @@
 // kana: the spoken form (こーえん, わ for the particle は).
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
-struct mecab_t;
+#include "platform/mecab_morphemes.h"
 
 namespace rovodic {
 
-inline constexpr const char* kMecabDictionaryFolder = "/var/lib/mecab/dic/ipadic-utf8";
+inline constexpr const char* kMecabDictionaryFolder = platform::kIpadicFolder;
 
 struct Morpheme {
   std::string surface;
@@ -30,19 +29,15 @@ struct Division {
 
 class WordDivider {
  public:
-  WordDivider();
-  ~WordDivider();
-  WordDivider(const WordDivider&) = delete;
-  WordDivider& operator=(const WordDivider&) = delete;
-
   // False with the reason when MeCab or a UTF-8 dictionary is missing.
   bool Open(const std::string& dictionary_folder, std::string& error);
-  bool open() const { return mecab_ != nullptr; }
+  bool open() const { return mecab_.open(); }
 
-  Division Divide(const std::string& utf8) const;
+  Division Divide(const std::string& utf8);
 
  private:
-  mecab_t* mecab_ = nullptr;
+  platform::MecabMorphemes mecab_;
+  std::vector<platform::Morpheme> analysed_;
 };
 
 // Whether a morpheme goes on the braille word before it.
