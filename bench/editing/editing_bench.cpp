@@ -44,8 +44,8 @@ struct Book {
   void SetParagraph(size_t line) {
     LineList& body = document.body();
     size_t first = BodyIndex(line);
-    for (size_t i = 0; i < kParagraph; ++i) body[first + i] = kFullLine;
-    body[first + kParagraph] = "  NEXT";
+    for (size_t i = 0; i < kParagraph; ++i) body.Set(first + i, kFullLine);
+    body.Set(first + kParagraph, "  NEXT");
   }
 
   // Types one cell at the end of the paragraph's first line; returns seconds.

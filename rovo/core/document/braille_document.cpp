@@ -88,7 +88,7 @@ bool BrailleDocument::PutLine(size_t line, const std::string& text, PutHow how) 
       list.erase(place.index);
       break;
     case PutHow::kReplace:
-      list[place.index] = text;
+      list.Set(place.index, text);
       break;
   }
   marks_.modified = true;
@@ -133,7 +133,7 @@ void BrailleDocument::TruncateLines(unsigned old_width, unsigned new_width) {
   if (new_width >= old_width) return;
   for (LineList* list : {&body_, &page_lines_}) {
     for (size_t i = 0; i < list->size(); ++i) {
-      if ((*list)[i].size() > new_width) (*list)[i].resize(new_width);
+      if ((*list)[i].size() > new_width) list->Set(i, (*list)[i].substr(0, new_width));
     }
   }
 }

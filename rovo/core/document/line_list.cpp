@@ -16,6 +16,11 @@ LineList& LineList::operator=(const LineList& other) {
   return *this;
 }
 
+void LineList::Set(size_t i, std::string line) {
+  Tell(i, 1, 1);
+  At(Slot(i)) = std::move(line);
+}
+
 LineList::LineList(LineList&& other) noexcept
     : blocks_(std::move(other.blocks_)),
       gap_start_(std::exchange(other.gap_start_, 0)),
@@ -26,13 +31,20 @@ LineList::LineList(LineList&& other) noexcept
 
 LineList& LineList::operator=(LineList&& other) noexcept {
   if (this != &other) {
+    Tell(0, size(), other.size());
+    Assign(std::move(other));
+  }
+  return *this;
+}
+
+void LineList::Assign(LineList&& other) noexcept {
+  {
     blocks_ = std::move(other.blocks_);
     other.blocks_.clear();
     gap_start_ = std::exchange(other.gap_start_, 0);
     gap_end_ = std::exchange(other.gap_end_, 0);
     end_ = std::exchange(other.end_, 0);
   }
-  return *this;
 }
 
 void LineList::MoveGap(size_t i) {
@@ -91,6 +103,7 @@ void LineList::GrowGap(size_t length) {
 }
 
 void LineList::insert(size_t i, std::string line) {
+  Tell(i, 0, 1);
   MoveGap(i);
   GrowGap(1);
   At(gap_start_++) = std::move(line);
@@ -104,6 +117,7 @@ void LineList::erase(size_t i, size_t count) {
   if (i >= size()) return;
   count = std::min(count, size() - i);
   if (count == 0) return;
+  Tell(i, count, 0);
   MoveGap(i);
   for (size_t k = 0; k < count; ++k) std::string().swap(At(gap_end_ + k));
   gap_end_ += count;
@@ -112,6 +126,7 @@ void LineList::erase(size_t i, size_t count) {
 // Keeps the blocks, as a vector keeps its room: a list cleared is mostly
 // filled again at once.
 void LineList::clear() {
+  if (!empty()) Tell(0, size(), 0);
   for (size_t s = 0; s < gap_start_; ++s) std::string().swap(At(s));
   for (size_t s = gap_end_; s < end_; ++s) std::string().swap(At(s));
   gap_start_ = 0;
@@ -140,6 +155,7 @@ void LineList::Staging::push_back(std::string line) {
 
 void LineList::Staging::Commit(size_t replaced) noexcept {
   assert(replaced <= list_.end_ - list_.gap_end_);
+  list_.Tell(list_.gap_start_, replaced, count_);
   for (size_t k = 0; k < replaced; ++k) std::string().swap(list_.At(list_.gap_end_ + k));
   list_.gap_end_ += replaced;
   list_.gap_start_ += count_;

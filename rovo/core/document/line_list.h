@@ -6,6 +6,11 @@
 // what one edit allocates is bounded by the room it needs. A block holds 256
 // lines (8 kB): smaller blocks made moving the gap across a 100,000-line book
 // measurably slower (each block starts a new memory stream).
+//
+// Every change goes through a few operations (a line set, inserted or
+// erased, the list cleared or assigned, staged lines committed), and each
+// tells the list's recorder first which range it is about to replace: that
+// is how the edit history sees every edit, whichever path made it.
 #pragma once
 
 #include <cstddef>
@@ -28,7 +33,7 @@ class LineList {
   bool empty() const { return size() == 0; }
 
   const std::string& operator[](size_t i) const { return At(Slot(i)); }
-  std::string& operator[](size_t i) { return At(Slot(i)); }
+  void Set(size_t i, std::string line);
 
   // Inserts before position i (i == size() appends).
   void insert(size_t i, std::string line);
@@ -39,6 +44,17 @@ class LineList {
   void pop_back() { erase(size() - 1); }
   void clear();
   void reserve(size_t n);
+
+  // Lines [at, at + count) are replaced by new_count lines; told before.
+  class Recorder {
+   public:
+    virtual void Replacing(const LineList& list, size_t at, size_t count, size_t new_count) = 0;
+
+   protected:
+    ~Recorder() = default;
+  };
+  // The recorder belongs to this list object; it is not copied or moved.
+  void SetRecorder(Recorder* recorder) { recorder_ = recorder; }
 
   class Staging;
 
@@ -58,6 +74,10 @@ class LineList {
   void MoveDown(size_t from, size_t to, size_t count);
   // Makes the gap at least `length` slots long; throws before changing a line.
   void GrowGap(size_t length);
+  void Tell(size_t at, size_t count, size_t new_count) const {
+    if (recorder_) recorder_->Replacing(*this, at, count, new_count);
+  }
+  void Assign(LineList&& other) noexcept;
 
   std::vector<std::unique_ptr<std::string[]>> blocks_;
   // Lines stand in slots [0, gap_start_) and [gap_end_, end_); blocks past
@@ -65,6 +85,7 @@ class LineList {
   size_t gap_start_ = 0;
   size_t gap_end_ = 0;
   size_t end_ = 0;
+  Recorder* recorder_ = nullptr;
 };
 
 // New lines made in the list's gap at one position before they become part

@@ -59,7 +59,7 @@ DeleteResult BackspaceAtLineStart(BrailleDocument& document, size_t line_index,
     if (end >= cpl) {
       result.deleted = previous[end - 1];
       previous[end - 1] = ' ';
-      lines[body - 1] = previous;
+      lines.Set(body - 1, previous);
       document.marks().modified = true;
       column = static_cast<unsigned>(end - 1);
     }
@@ -75,7 +75,7 @@ DeleteResult BackspaceAtLineStart(BrailleDocument& document, size_t line_index,
   } else {
     result.deleted = previous.back();
     previous.back() = ' ';
-    lines[body - 1] = previous;
+    lines.Set(body - 1, previous);
     document.marks().modified = true;
     column = static_cast<unsigned>(previous.size() - 1);
   }

@@ -101,7 +101,7 @@ EditResult SplitLine(BrailleDocument& document) {
   unsigned column = document.CursorColumn();
   std::string after = column < line.size() ? line.substr(column) : std::string();
   line.resize(std::min<size_t>(column, line.size()));
-  lines[*body] = BrailleDocument::TrimTrailingBlanks(std::move(line));
+  lines.Set(*body, BrailleDocument::TrimTrailingBlanks(std::move(line)));
   lines.insert(*body + 1, std::move(after));
   document.marks().modified = true;
   document.SetCaret(0, document.CursorRow());

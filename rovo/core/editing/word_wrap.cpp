@@ -225,7 +225,7 @@ FlowOutcome PullUpLines(BrailleDocument& document, size_t i) {
     }
     std::string moved = TrimRight(current.substr(0, cut));
     if (moved.empty()) break;
-    body[i - 1] = previous.substr(0, end) + std::string(separator, ' ') + moved;
+    body.Set(i - 1, previous.substr(0, end) + std::string(separator, ' ') + moved);
     std::string rest = DropLeadingBlanks(current, cut);
     document.marks().modified = true;
     outcome.lines_changed += 2;
@@ -233,7 +233,7 @@ FlowOutcome PullUpLines(BrailleDocument& document, size_t i) {
       body.erase(i);
       outcome.whole_screen = true;
     } else {
-      body[i] = std::move(rest);
+      body.Set(i, std::move(rest));
       ++i;
     }
   }

@@ -64,7 +64,7 @@ bool NumberPages(BrailleDocument& document, MessageHost& messages) {
     std::string number = "#" + FormatBrailleNumber(n + (i - *k));
     // Digits that would fall past the line's last cell are cut.
     for (size_t j = 0; j < number.size() && c - 1 + j < width; ++j) text[c - 1 + j] = number[j];
-    pages[i] = std::move(text);
+    pages.Set(i, std::move(text));
   }
   document.marks().modified = true;
   return true;
@@ -79,7 +79,7 @@ bool ClearPageNumbers(BrailleDocument& document, MessageHost& messages) {
   if (!Ask(messages, question, kClearCaption)) return false;
   LineList& pages = document.page_lines();
   size_t width = document.Layout().cells_per_line;
-  for (size_t i = *k; i < pages.size(); ++i) pages[i] = KeepFirst(pages[i], column, width);
+  for (size_t i = *k; i < pages.size(); ++i) pages.Set(i, KeepFirst(pages[i], column, width));
   document.marks().modified = true;
   return true;
 }

@@ -40,7 +40,7 @@ TEST(LineList, BehavesLikeAVectorUnderRandomEdits) {
                   model.begin() + static_cast<long>(std::min(model.size(), i + count)));
     } else if (op < 10) {
       size_t i = at(model.size());
-      list[i] = line;
+      list.Set(i, line);
       model[i] = line;
     } else if (op == 10) {
       // Stage up to 100 lines in place of up to 40, committed or dropped.

@@ -104,7 +104,7 @@ TEST_F(VkaFileTest, AWrongPageCountInTheHeaderIsIgnored) {
 
 TEST_F(VkaFileTest, UnusableHeadersAreRefusedAndTheDocumentKept) {
   document.InitEmpty();
-  document.body()[0] = "KEEP";
+  document.body().Set(0, "KEEP");
   options.SetLinesPerPage(22);
   const std::string cases[] = {
       "",

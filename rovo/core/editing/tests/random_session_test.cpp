@@ -9,7 +9,7 @@
 #include "rovo/core/editing/buffered_deletion.h"
 #include "rovo/core/editing/caret_jumps.h"
 #include "rovo/core/editing/line_ops.h"
-#include "rovo/core/editing/tests/document_fixture.h"
+#include "rovo/core/editing/tests/random_editing.h"
 #include "rovo/core/editing/typing.h"
 #include "rovo/core/pages/page_delete.h"
 #include "rovo/core/search/replace.h"
@@ -19,9 +19,9 @@
 namespace rovo::testing {
 namespace {
 
-class RandomSession {
+class RandomSession : RandomEditing {
  public:
-  RandomSession(const Shape& shape, unsigned seed) : random_(seed), shape_(shape) {
+  RandomSession(const Shape& shape, unsigned seed) : RandomEditing(shape, seed) {
     Lines lines;
     for (int i = 0; i < 3 * shape.lines_per_page; ++i) lines.push_back(Words(shape.cells_per_line));
     f_.Set(shape, lines, {0, shape.page_lines ? 1u : 0u});
@@ -39,26 +39,9 @@ class RandomSession {
   }
 
  private:
-  int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
-
-  std::string Cells(int max) {
-    static const char kCells[] = "ABCDE4 #,;-";
-    std::string cells;
-    for (int i = Pick(max) + 1; i > 0; --i) cells += kCells[Pick(sizeof kCells - 1)];
-    return cells;
-  }
-
   std::string Words(int width) {
     std::string line = Cells(width);
     return line.substr(0, static_cast<size_t>(width));
-  }
-
-  void MoveCaretSomewhere() {
-    size_t lines = f_.document.LineCount();
-    size_t line = static_cast<size_t>(Pick(static_cast<int>(lines)));
-    unsigned rows = static_cast<unsigned>(shape_.screen_rows);
-    unsigned row = static_cast<unsigned>(Pick(static_cast<int>(std::min<size_t>(rows, line + 1))));
-    f_.Move({static_cast<unsigned>(Pick(shape_.cells_per_line + 1)), row, line - row});
   }
 
   void DeleteAndRecallPages() {
@@ -234,9 +217,6 @@ class RandomSession {
     }
   }
 
-  std::mt19937 random_;
-  Shape shape_;
-  DocumentFixture f_;
   ScriptedMessages messages_;
   UndoBuffer undo_;
   DeleteBuffer delete_buffer_;

@@ -134,12 +134,12 @@ TEST_F(RowStates, APartialRepaintDrawsWhatAFullRepaintDraws) {
        [](BrailleDocument&, EditorScreen& s) { s.RedrawRows(1, 1); }},
       {"typing closes the quotation on the row above",
        [](BrailleDocument& d, EditorScreen& s) {
-         d.body()[2] = "8A0";
+         d.body().Set(2, "8A0");
          s.RedrawRows(2, 2);
        }},
       {"typing opens a quotation above rows drawn without it",
        [](BrailleDocument& d, EditorScreen& s) {
-         d.body()[0] = "8A";
+         d.body().Set(0, "8A");
          s.RedrawRows(0, 0);
        }},
       {"one row drawn alone", [](BrailleDocument&, EditorScreen& s) { s.DrawRow(3); }},
