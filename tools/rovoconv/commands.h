@@ -22,6 +22,7 @@ int VkaCommand(const Args& args, Console& console);
 int CheckCommand(const Args& args, Console& console);
 int CatalogCommand(const Args& args, Console& console);
 int PefCommand(const Args& args, Console& console);
+int BrailleCommand(const Args& args, Console& console);
 
 // A name ending in ".pef" (any case).
 bool IsPefPath(const std::string& path);

@@ -43,6 +43,11 @@ constexpr const char* kHelp = R"(使い方: rovoconv コマンド 入力 [出力
       1行ずつ表示します。誤りがあれば終了状態は 1 です。
   rovoconv catalog IN.vka
       目録の10項目を「項目名<TAB>内容」の形で表示します（UTF-8）。
+  rovoconv braille TEXT OUT.vka [--cells N --lines N] [--report]
+      日本語のテキスト（UTF-8、または Shift-JIS）を点訳して新しい点字データにします。
+      TEXT に - を指定すると標準入力から読みます。--report は、辞書にない語・
+      読みを推測した語・語のままの漢数字などを、テキストの行番号と点字の位置
+      とともに表示します。
 
 終了状態: 0 成功, 1 変換できなかった（理由は標準エラー出力）, 2 使い方の誤り
 )";
@@ -65,6 +70,7 @@ int Run(const std::vector<std::string>& args, Console& console) {
   if (command == "check") return CheckCommand(rest, console);
   if (command == "catalog") return CatalogCommand(rest, console);
   if (command == "pef") return PefCommand(rest, console);
+  if (command == "braille") return BrailleCommand(rest, console);
   return UsageError(console, "知らないコマンドです: " + command);
 }
 

@@ -1,6 +1,7 @@
 #include "rovo/core/transcription/braille_book.h"
 
 #include "rovo/core/catalog/catalog_record.h"
+#include "rovo/core/export/vka_book.h"
 
 namespace rovo::transcription {
 namespace {
@@ -9,22 +10,18 @@ constexpr const char* kEmptyLineOnDisk = "  ";
 
 }  // namespace
 
-std::string VkaBookBytes(const std::vector<std::string>& body, const VkaLayout& layout,
+std::string VkaBookBytes(std::vector<std::string>&& body, const VkaLayout& layout,
                          bool page_lines) {
+  if (body.empty()) body.emplace_back();
   const size_t per_page = page_lines ? layout.lines_per_page - 1 : layout.lines_per_page;
-  const size_t count = body.empty() ? 1 : body.size();
-  const size_t pages = (count + per_page - 1) / per_page;
-  std::string bytes = BuildVkaHeader(std::string(kCatalogBlockSize, ' '), pages, layout);
-  size_t size = bytes.size();
-  for (const std::string& line : body) size += line.size() + 2;
-  bytes.reserve(size + pages * 4 + 4);
-  for (size_t i = 0; i < count; ++i) {
-    if (page_lines && i % per_page == 0) bytes += "  \r\n";
-    const std::string& line = i < body.size() ? body[i] : std::string();
-    bytes += line.empty() ? kEmptyLineOnDisk : line;
-    bytes += "\r\n";
+  std::vector<std::string> lines;
+  lines.reserve(body.size() + (page_lines ? body.size() / per_page + 1 : 0));
+  for (size_t i = 0; i < body.size(); ++i) {
+    if (page_lines && i % per_page == 0) lines.emplace_back(kEmptyLineOnDisk);
+    lines.push_back(body[i].empty() ? std::string(kEmptyLineOnDisk) : std::move(body[i]));
   }
-  return bytes;
+  body.clear();
+  return BuildVkaFile(std::string(kCatalogBlockSize, ' '), lines, layout);
 }
 
 void FillDocument(std::vector<std::string>&& body, BrailleDocument& document) {

@@ -11,11 +11,10 @@
 
 namespace rovo::transcription {
 
-// The VKA file of the body lines: header, then every line with CR LF, an
-// empty page line before each page's body when page lines are kept. A
-// text that gave no line is a book of one empty line.
-std::string VkaBookBytes(const std::vector<std::string>& body, const VkaLayout& layout,
-                         bool page_lines);
+// The VKA file of the body lines (taken): an empty page line before each
+// page's body when page lines are kept. A text that gave no line is a book
+// of one empty line.
+std::string VkaBookBytes(std::vector<std::string>&& body, const VkaLayout& layout, bool page_lines);
 
 // The document's lines replaced by the body lines, page lines empty.
 void FillDocument(std::vector<std::string>&& body, BrailleDocument& document);

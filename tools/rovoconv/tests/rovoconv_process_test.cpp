@@ -1,5 +1,6 @@
 // The installed shape of rovoconv: a program of its own, its exit status,
 // Shift-JIS on standard output, and no Qt linked.
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,7 +24,8 @@ std::string Drain(int fd) {
   return bytes;
 }
 
-Finished RunProgram(std::vector<std::string> args) {
+// stdin_path: a file for standard input, else the test's own.
+Finished RunProgram(std::vector<std::string> args, const std::string& stdin_path = {}) {
   args.insert(args.begin(), ROVOCONV_PROGRAM);
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
@@ -37,6 +39,8 @@ Finished RunProgram(std::vector<std::string> args) {
   posix_spawn_file_actions_adddup2(&actions, err[1], 2);
   posix_spawn_file_actions_addclose(&actions, out[0]);
   posix_spawn_file_actions_addclose(&actions, err[0]);
+  if (!stdin_path.empty())
+    posix_spawn_file_actions_addopen(&actions, 0, stdin_path.c_str(), O_RDONLY, 0);
   pid_t pid;
   EXPECT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
   posix_spawn_file_actions_destroy(&actions);
@@ -73,6 +77,17 @@ TEST(RovoconvProgram, ExitStatusAndStreams) {
   Finished failed = RunProgram({"catalog", sandbox.File("none.vka")});
   EXPECT_EQ(failed.status, 1);
   EXPECT_NE(failed.err.find("none.vka"), std::string::npos);
+}
+
+TEST(RovoconvProgram, BrailleReadsStandardInputAndListsItselfInHelp) {
+  Sandbox sandbox;
+  std::string text = sandbox.File("text.txt");
+  WriteFile(text, "猫です。\n");
+  std::string book = sandbox.File("book.vka");
+  Finished piped = RunProgram({"braille", "-", book, "--cells", "32", "--lines", "25"}, text);
+  EXPECT_EQ(piped.status, 0) << piped.err;
+  EXPECT_NE(ReadFile(book).find("  P[\"Q?4\r\n"), std::string::npos);
+  EXPECT_NE(RunProgram({"--help"}).out.find("rovoconv braille"), std::string::npos);
 }
 
 TEST(RovoconvProgram, LinksNoQt) {
