@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/standard_descriptors.h"
+
 namespace platform {
 
 struct EarlyAnswer {
@@ -26,11 +28,12 @@ inline EarlyAnswer UsageError(const std::string& program, const std::string& tex
   return {2, {}, program + ": " + text + "\n使い方は " + program + " --help で表示されます\n"};
 }
 
-// Writes the answer's texts; its status.
+// Writes the answer's texts; its status, or 1 when the text for the
+// standard output could not be written there.
 inline int Give(const EarlyAnswer& answer) {
-  std::fputs(answer.out.c_str(), stdout);
+  const bool written = answer.out.empty() || WriteStandardOutput(answer.out);
   std::fputs(answer.err.c_str(), stderr);
-  return answer.exit_status.value_or(0);
+  return written ? answer.exit_status.value_or(0) : 1;
 }
 
 }  // namespace platform

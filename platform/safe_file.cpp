@@ -103,6 +103,9 @@ bool SafeFileWriter::Open(const std::string& target) {
   struct stat existing;
   const bool exists = stat(target.c_str(), &existing) == 0;
   if (exists && S_ISDIR(existing.st_mode)) return Fail(EISDIR);
+  // A device or FIFO is never replaced by a file (as root that would take
+  // /dev/null away from everyone).
+  if (exists && !S_ISREG(existing.st_mode)) return Fail(EPERM);
   RemoveStaleTempFilesOf(target);
   if (exists && (existing.st_nlink > 1 || existing.st_uid != geteuid())) return OpenInPlace();
   temp_path_ = TempFileName(target);

@@ -6,9 +6,11 @@
 #include "companions/rovodic/core/command_line.h"
 #include "companions/rovodic/dictionary_window.h"
 #include "platform/process_paths.h"
+#include "platform/standard_descriptors.h"
 #include "rovo/core/settings/option_store.h"
 
 int main(int argc, char* argv[]) {
+  platform::OpenClosedStandardDescriptors();
   rovodic::Request request;
   const platform::EarlyAnswer answer = rovodic::ReadCommandLine({argv + 1, argv + argc}, request);
   if (answer.exit_status) return platform::Give(answer);

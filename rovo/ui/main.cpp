@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/process_paths.h"
+#include "platform/standard_descriptors.h"
 #include "rovo/core/files/command_line.h"
 #include "rovo/core/settings/program_paths.h"
 #include "rovo/core/window/window_life.h"
@@ -33,6 +34,7 @@ int RunEditor(QApplication& app, rovo::ui::EditorFrame& frame) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  platform::OpenClosedStandardDescriptors();
   rovo::ui::GuardedApplication app(argc, argv);
   rovo::InitProgramPaths(platform::ProgramPath());
   rovo::ui::LoadQtJapanese(app);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/codec.h"
+#include "platform/standard_descriptors.h"
 #include "platform/window_bus/qt/qt_bus_receiver.h"
 #include "platform/window_bus/window_bus.h"
 #include "protocols/symbol_panel.h"
@@ -13,9 +14,10 @@
 #include "rvkigou/ui/symbol_panel_window.h"
 
 int main(int argc, char* argv[]) {
+  platform::OpenClosedStandardDescriptors();
   // Before QApplication, which ends the program where there is no display.
   if (const auto info = rvkigou::InfoToPrint(argc, argv)) {
-    return std::fputs(info->c_str(), stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
+    return platform::WriteStandardOutput(*info) ? 0 : 1;
   }
   QApplication app(argc, argv);
   platform::WindowBus bus;

@@ -176,6 +176,20 @@ TEST_F(SafeFileTest, ABookOfAnotherOwnerOrInAClosedFolderIsRewrittenInPlace) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
 }
 
+// Replacing a FIFO or a device by a file would take it away from everyone
+// who uses it (as root, /dev/null itself).
+TEST_F(SafeFileTest, AFifoIsNeverReplacedByAFile) {
+  const std::string fifo = dir_ + "/pipe";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  SafeFileWriter writer;
+  EXPECT_FALSE(writer.Open(fifo) && writer.Write("bytes") && writer.Commit());
+  EXPECT_EQ(writer.error().cause, kAccessDenied);
+  struct stat st;
+  ASSERT_EQ(lstat(fifo.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  EXPECT_EQ(EntriesInDir(), 1u);
+}
+
 TEST_F(SafeFileTest, ReadingAMissingFileReportsNotFound) {
   std::string bytes;
   FileError error;

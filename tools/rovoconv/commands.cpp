@@ -4,6 +4,7 @@
 
 #include "platform/codec.h"
 #include "platform/file_error.h"
+#include "platform/output_file.h"
 #include "platform/safe_file.h"
 #include "rovo/core/catalog/catalog_text.h"
 #include "rovo/core/check/data_check.h"
@@ -77,6 +78,13 @@ bool ReadBook(const std::string& path, std::string& bytes, rovo::VkaBook& book, 
   return true;
 }
 
+bool OutputAllowed(const std::string& in, const std::string& out, Console& console) {
+  const std::string refusal = platform::OutputRefusal(in, out);
+  if (refusal.empty()) return true;
+  Failure(console, out + ": " + refusal);
+  return false;
+}
+
 bool WriteOutput(const std::string& path, std::string_view bytes, Console& console) {
   if (path == "-") {
     if (console.Out(bytes)) return true;
@@ -94,6 +102,7 @@ int BrfCommand(const Args& args, Console& console) {
   std::optional<Arguments> parsed = Split(args, {}, 2, console, status);
   if (!parsed) return status;
   const std::string& in = parsed->files[0];
+  if (!OutputAllowed(in, parsed->files[1], console)) return kFailed;
   std::string bytes;
   rovo::VkaBook book;
   if (!ReadBook(in, bytes, book, console)) return kFailed;
@@ -124,6 +133,7 @@ int VkaCommand(const Args& args, Console& console) {
     }
   }
   const std::string& in = parsed->files[0];
+  if (!OutputAllowed(in, parsed->files[1], console)) return kFailed;
   if (IsPefPath(in)) return PefToVka(in, parsed->files[1], given, console);
   std::string bytes;
   if (!ReadInput(in, bytes, console)) return kFailed;

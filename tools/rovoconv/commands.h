@@ -39,6 +39,9 @@ int UsageError(Console& console, const std::string& text);
 bool ReadInput(const std::string& path, std::string& bytes, Console& console);
 // The file read as a VKA book; refused (and said why) when it is none.
 bool ReadBook(const std::string& path, std::string& bytes, rovo::VkaBook& book, Console& console);
+// Every command that writes a file asks this first: the output must not be
+// the input, nor a device or FIFO. False after saying why.
+bool OutputAllowed(const std::string& in, const std::string& out, Console& console);
 // "-": standard output.
 bool WriteOutput(const std::string& path, std::string_view bytes, Console& console);
 

@@ -127,6 +127,7 @@ int KanaCommand(const Args& args, Console& console) {
   if (!ApplyOptions(*parsed, request, console, status)) return status;
 
   const std::string& in = parsed->files[0];
+  if (!OutputAllowed(in, parsed->files[1], console)) return kFailed;
   std::string bytes;
   rovo::VkaBook book;
   if (!ReadBook(in, bytes, book, console)) return kFailed;

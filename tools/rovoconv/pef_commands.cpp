@@ -23,6 +23,7 @@ int PefCommand(const Args& args, Console& console) {
   }
   if (!parsed) return UsageError(console, error);
   const std::string& in = parsed->files[0];
+  if (!OutputAllowed(in, parsed->files[1], console)) return kFailed;
   std::string bytes;
   rovo::VkaBook vka;
   if (!ReadBook(in, bytes, vka, console)) return kFailed;

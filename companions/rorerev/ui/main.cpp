@@ -20,6 +20,8 @@
 #include "companions/rorerev/core/page_geometry.h"
 #include "companions/rorerev/ui/pdf_output.h"
 #include "companions/rorerev/ui/print_window.h"
+#include "platform/output_file.h"
+#include "platform/standard_descriptors.h"
 #include "protocols/print_handover.h"
 
 namespace {
@@ -67,7 +69,10 @@ bool ParseArguments(const std::vector<std::string>& args, Request& request) {
 int RunWithoutWindow(const Request& request, const rorerev::BrailleBook& book) {
   std::string reason;
   bool done = false;
-  if (request.mode == "pdf") {
+  if (request.mode != "print") reason = platform::OutputRefusal(request.book, request.target);
+  if (!reason.empty()) {
+    reason = request.target + ": " + reason;
+  } else if (request.mode == "pdf") {
     done = rorerev::WritePdf(book, request.range, rorerev::kDotDiametersMm[request.dot_size],
                              request.target, reason);
   } else if (std::optional<std::string> brf = rorerev::BrfOfRange(book, request.range, reason)) {
@@ -82,6 +87,7 @@ int RunWithoutWindow(const Request& request, const rorerev::BrailleBook& book) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  platform::OpenClosedStandardDescriptors();
   std::vector<std::string> args(argv + 1, argv + argc);
   Request request;
   if (!ParseArguments(args, request)) {
@@ -89,6 +95,10 @@ int main(int argc, char* argv[]) {
                  "使い方: rorerev ROVO BOOK.vka LINES | rorerev BOOK.vka | "
                  "rorerev --brf OUT BOOK.vka | --pdf OUT [--dot-size N] BOOK.vka | "
                  "--print QUEUE [--from N --to N --copies N] BOOK.vka\n");
+    return 2;
+  }
+  if (request.range.from > request.range.to) {
+    std::fprintf(stderr, "rorerev: 開始ページは終了ページ以下の値にしてください。\n");
     return 2;
   }
   std::string reason;

@@ -11,8 +11,10 @@
 #include "companions/rovotalker/qt/talker_window.h"
 #include "companions/rovotalker/voice/espeak_voice.h"
 #include "companions/rovotalker/voice/speechd_voice.h"
+#include "platform/standard_descriptors.h"
 
 int main(int argc, char* argv[]) {
+  platform::OpenClosedStandardDescriptors();
   talker::StartOptions start;
   const platform::EarlyAnswer answer = talker::ReadCommandLine({argv + 1, argv + argc}, start);
   if (answer.exit_status) return platform::Give(answer);
