@@ -39,6 +39,7 @@ for out in b.vka link.vka hard.vka; do
   refused "output = input" "$rorerev" --brf "$out" b.vka
 done
 refused "output = input" "$rovoconv" brf link.vka b.vka
+refused "output = input" "$rovoconv" braille x.brf link.brf
 refused "output = input" "$rovoconv" vka x.brf x.brf --cells 32 --lines 4
 refused "output = input" "$rovoconv" vka x.brf link.brf --cells 32 --lines 4
 grep -q "同じファイル" err || fail "the reason does not say the output is the input: $(cat err)"
@@ -49,7 +50,7 @@ cmp -s b.vka b.orig || fail "kana appended the book's kana to the book"
 
 # A FIFO nobody reads: refused at once, never opened (that would block).
 mkfifo out.fifo
-for cmd in "kana b.vka out.fifo --all" "brf b.vka out.fifo" "vka x.brf out.fifo --cells 32 --lines 4"; do
+for cmd in "kana b.vka out.fifo --all" "brf b.vka out.fifo" "pef b.vka out.fifo" "braille x.brf out.fifo" "vka x.brf out.fifo --cells 32 --lines 4"; do
   # shellcheck disable=SC2086
   refused "FIFO" "$rovoconv" $cmd
   [ -p out.fifo ] || fail "rovoconv $cmd replaced the FIFO"

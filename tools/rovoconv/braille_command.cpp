@@ -51,6 +51,7 @@ int BrailleCommand(const Args& args, Console& console) {
                       "設定のマス数・行数が使えません: --cells と --lines を指定してください");
   }
   const std::string& in = parsed->files[0];
+  if (!OutputAllowed(in, parsed->files[1], console)) return kFailed;
   std::string text;
   if (!ReadText(in, text, console)) return kFailed;
   if (rovo::transcription::DecodeText(text) == rovo::transcription::TextEncoding::kUnknown) {
