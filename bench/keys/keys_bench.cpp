@@ -2,7 +2,8 @@
 // kana display of a 100,000-line document: a typed cell (romaji "A", then
 // BackSpace, in turn) and a caret key (Right, then Left, in turn).
 //
-// Goal: median under 2 ms per key event.
+// Goals: median under 2 ms per key event; a typed cell within 10 times the
+// baseline, and the same after 10,000 typed cells as after 10.
 // Baseline in the same run: the same key events into a plain Qt widget that
 // repaints one row of kana text for each.
 #include <QApplication>
@@ -14,6 +15,7 @@
 
 #include "bench/support/plain_row.h"
 #include "bench/support/qt_bench.h"
+#include "rovo/core/services/buffer_files.h"
 #include "rovo/ui/editor/editor_frame.h"
 #include "tests/support/sandbox.h"
 
@@ -65,8 +67,9 @@ Window& TheWindow() {
   return *w;
 }
 
-void BM_TypedCell(benchmark::State& state) {
-  Window& w = TheWindow();
+// A and BackSpace in turn; a run that ends after an A takes it back
+// outside the timing, so that every run starts from the same document.
+void TypeAndTakeBack(benchmark::State& state, Window& w) {
   bool type = true;
   for (auto _ : state) {
     if (type)
@@ -75,8 +78,46 @@ void BM_TypedCell(benchmark::State& state) {
       rovo::bench::TypeKey(w.target(), Qt::Key_Backspace, QString());
     type = !type;
   }
+  if (!type) rovo::bench::TypeKey(w.target(), Qt::Key_Backspace, QString());
+}
+
+void TypeCells(Window& w, int cells) {
+  for (int i = 0; i < cells; ++i) {
+    rovo::bench::TypeKey(w.target(), Qt::Key_A, "A");
+    rovo::bench::TypeKey(w.target(), Qt::Key_Backspace, QString());
+  }
+}
+
+void BM_TypedCell(benchmark::State& state) {
+  TypeAndTakeBack(state, TheWindow());
 }
 BENCHMARK(BM_TypedCell)->Repetitions(7)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+
+// The same keys after 10 and after 10,000 typed (and taken back) cells:
+// what a key costs must not grow with what was typed before it.
+void BM_TypedCellAfterTen(benchmark::State& state) {
+  Window& w = TheWindow();
+  rovo::DeleteBufferFiles();
+  TypeCells(w, 10);
+  TypeAndTakeBack(state, w);
+}
+BENCHMARK(BM_TypedCellAfterTen)
+    ->Iterations(20)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_TypedCellAfterTenThousand(benchmark::State& state) {
+  Window& w = TheWindow();
+  rovo::DeleteBufferFiles();
+  TypeCells(w, 10000);
+  TypeAndTakeBack(state, w);
+}
+BENCHMARK(BM_TypedCellAfterTenThousand)
+    ->Iterations(20)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_CaretKey(benchmark::State& state) {
   Window& w = TheWindow();
@@ -103,6 +144,10 @@ BENCHMARK(BM_PlainWidgetKey)
 int main(int argc, char** argv) {
   return rovo::bench::RunQtBenchmarks(
       argc, argv,
-      {{"BM_TypedCell/repeats:7", "BM_PlainWidgetKey/repeats:7", 0},
+      {{"BM_TypedCell/repeats:7", "BM_PlainWidgetKey/repeats:7", 10.0},
+       {"BM_TypedCellAfterTenThousand/iterations:20/repeats:3",
+        "BM_TypedCellAfterTen/iterations:20/repeats:15", 1.25},
+       {"BM_TypedCellAfterTenThousand/iterations:20/repeats:3", "BM_PlainWidgetKey/repeats:7",
+        10.0},
        {"BM_CaretKey/repeats:7", "BM_PlainWidgetKey/repeats:7", 0}});
 }

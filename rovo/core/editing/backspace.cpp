@@ -1,5 +1,7 @@
 #include "rovo/core/editing/backspace.h"
 
+#include <algorithm>
+
 #include "rovo/core/editing/word_wrap.h"
 
 namespace rovo {
@@ -30,7 +32,8 @@ DeleteResult BackspaceInLine(BrailleDocument& document, size_t line_index, std::
       if (flow.whole_screen)
         result.rows_to_redraw = layout.screen_rows;
       else
-        result.rows_to_redraw += static_cast<unsigned>(flow.lines_changed);
+        result.rows_to_redraw =
+            std::max(result.rows_to_redraw, static_cast<unsigned>(flow.lines_changed));
     }
   }
   return result;

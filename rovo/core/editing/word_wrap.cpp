@@ -228,7 +228,8 @@ FlowOutcome PullUpLines(BrailleDocument& document, size_t i) {
     body.Set(i - 1, previous.substr(0, end) + std::string(separator, ' ') + moved);
     std::string rest = DropLeadingBlanks(current, cut);
     document.marks().modified = true;
-    outcome.lines_changed += 2;
+    // Each step changes the line above and this one; steps share a line.
+    outcome.lines_changed = outcome.lines_changed == 0 ? 2 : outcome.lines_changed + 1;
     if (rest.empty()) {
       body.erase(i);
       outcome.whole_screen = true;

@@ -1,13 +1,15 @@
 // The undo buffer: a stack of deleted cells with the side they were removed
-// from, so that they can be put back.
+// from, so that they can be put back. Its file is laid out as a stack
+// (stack_file.h): a push appends one entry and commits its count, whatever
+// the number of entries before it.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "platform/profile_file.h"
 #include "rovo/core/services/buffer_files.h"
+#include "rovo/core/services/stack_file.h"
 
 namespace rovo {
 
@@ -22,17 +24,19 @@ struct UndoEntry {
 class UndoBuffer {
  public:
   explicit UndoBuffer(const std::string& folder = BufferFolder())
-      : file_(folder + kUndoBufferFile) {}
+      : file_(folder, kUndoBufferFile, stack_file_layout::UndoBufferShape()) {}
 
-  void PushUndo(std::string_view cells, std::string_view type);
+  void PushUndo(std::string_view cells, std::string_view type) {
+    file_.Push(std::string(type), {std::string(cells)});
+  }
   // Nothing when the stack is empty.
   std::optional<UndoEntry> PopUndo();
-  int Count();
+  int Count() { return file_.Counts().second; }
   bool IsEmpty() { return Count() == 0; }
   void Delete() { file_.Remove(); }
 
  private:
-  platform::ProfileFile file_;
+  StackFile file_;
 };
 
 }  // namespace rovo

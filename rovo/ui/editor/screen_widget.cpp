@@ -124,7 +124,9 @@ void ScreenWidget::paintEvent(QPaintEvent* event) {
   // Pixels outside the region being painted reach the window with the next paint.
   if (whole_screen && event->rect() != rect()) update();
   QPainter p(this);
-  p.drawImage(event->rect(), image_, event->rect());
+  // Each changed area on its own: a row and the info band are not the
+  // whole window between them.
+  for (const QRect& area : event->region()) p.drawImage(area, image_, area);
   if (caret_ && caret_on_) {
     p.setCompositionMode(QPainter::CompositionMode_Difference);
     p.fillRect(QRect(caret_->x, caret_->y, caret_->width, caret_->height), Qt::white);

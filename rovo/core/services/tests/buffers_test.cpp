@@ -105,9 +105,13 @@ TEST_F(BufferTest, UndoBufferIsAStackThatKeepsBlanksAndQuotes) {
   UndoBuffer buffer;
   buffer.PushUndo("  A ", kUndoBackspace);
   buffer.PushUndo("\"B\" C\"", kUndoDelete);
-  EXPECT_EQ(FileText(kUndoBufferFile),
-            "[削除文字列]\r\n0=\"  A \"\r\nCount=2\r\n1=\"\"B\" C\"\"\r\n"
-            "[削除タイプ]\r\n0=BS\r\n1=DEL\r\n");
+  // Every editor process reads it as the plain profile file it is.
+  platform::ProfileFile file(folder_ + kUndoBufferFile);
+  const std::string cells = platform::Utf8ToSjis("削除文字列");
+  const std::string types = platform::Utf8ToSjis("削除タイプ");
+  EXPECT_EQ(file.ReadInt(cells, "Count"), 2);
+  EXPECT_EQ(file.ReadStrings(cells, {"0", "1"}), (Lines{"  A ", "\"B\" C\""}));
+  EXPECT_EQ(file.ReadStrings(types, {"0", "1"}), (Lines{"BS", "DEL"}));
   auto second = buffer.PopUndo();
   ASSERT_TRUE(second);
   EXPECT_EQ(second->cells, "\"B\" C\"");
@@ -118,6 +122,37 @@ TEST_F(BufferTest, UndoBufferIsAStackThatKeepsBlanksAndQuotes) {
   EXPECT_EQ(first->type, "BS");
   EXPECT_FALSE(buffer.PopUndo());
   EXPECT_EQ(buffer.Count(), 0);
+}
+
+// An undo file another process wrote through a plain profile writer is
+// popped, and the stack grows on past the room its file first keeps.
+TEST_F(BufferTest, UndoBufferTakesPlainFilesAndGrowsWithoutLimit) {
+  std::ofstream(folder_ + kUndoBufferFile, std::ios::binary) << platform::Utf8ToSjis(
+      "[削除文字列]\r\nCount=2\r\n0=\" A\"\r\n1=BC\r\n"
+      "[削除タイプ]\r\n0=DEL\r\n1=BS\r\n");
+  UndoBuffer buffer;
+  EXPECT_EQ(buffer.Count(), 2);
+  auto top = buffer.PopUndo();
+  ASSERT_TRUE(top);
+  EXPECT_EQ(top->cells, "BC");
+  EXPECT_EQ(top->type, "BS");
+  for (int i = 0; i < 70; ++i)
+    buffer.PushUndo(std::to_string(i), i % 2 ? kUndoDelete : kUndoBackspace);
+  EXPECT_EQ(buffer.Count(), 71);
+  platform::ProfileFile file(folder_ + kUndoBufferFile);
+  EXPECT_EQ(file.ReadString(platform::Utf8ToSjis("削除文字列"), "70"), "69");
+  EXPECT_EQ(file.ReadString(platform::Utf8ToSjis("削除タイプ"), "70"), "DEL");
+  for (int i = 70; i-- > 0;) {
+    auto entry = buffer.PopUndo();
+    ASSERT_TRUE(entry) << i;
+    EXPECT_EQ(entry->cells, std::to_string(i));
+    EXPECT_EQ(entry->type, i % 2 ? "DEL" : "BS");
+  }
+  top = buffer.PopUndo();
+  ASSERT_TRUE(top);
+  EXPECT_EQ(top->cells, " A");
+  EXPECT_EQ(top->type, "DEL");
+  EXPECT_TRUE(buffer.IsEmpty());
 }
 
 TEST_F(BufferTest, DeleteBufferGivesGroupsBackLastFirst) {
