@@ -10,6 +10,7 @@
 #include "rovo/ui/editor/window_life.h"
 #include "rovo/ui/end_signals.h"
 #include "rovo/ui/files/frame_file_commands.h"
+#include "rovo/ui/files/frame_transcription.h"
 #include "rovo/ui/settings/settings_menu.h"
 #include "rovo/ui/shorttext/short_text_windows.h"
 #include "rovo/ui/speech/frame_speech.h"
@@ -23,6 +24,8 @@ EditorAssembly::EditorAssembly(EditorFrame& frame, Options options) : frame_(fra
   short_texts = std::make_unique<ShortTextWindows>(frame);
   files = std::make_unique<FrameFileCommands>(frame, options.command_line);
   files->SetShortTexts(short_texts.get());
+  transcription = std::make_unique<FrameTranscription>(frame);
+  files->SetTranscriber([this](const std::string& path) { transcription->TranscribeFile(path); });
   frame.commands().SetMenuCommands([this, hook = std::move(options.menu_hook)](int id) {
     return (hook && hook(id)) || files->RunMenuCommand(id);
   });

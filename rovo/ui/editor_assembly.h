@@ -15,6 +15,7 @@ class FrameBookCommands;
 class FrameFileCommands;
 class FrameInputSupport;
 class FrameSpeech;
+class FrameTranscription;
 class ShortTextWindows;
 class WindowLife;
 
@@ -37,6 +38,7 @@ class EditorAssembly {
 
   // Destroyed in the reverse order of their making.
   std::unique_ptr<ShortTextWindows> short_texts;
+  std::unique_ptr<FrameTranscription> transcription;
   std::unique_ptr<FrameFileCommands> files;
   std::unique_ptr<FrameBookCommands> book;
   std::unique_ptr<WindowLife> life;

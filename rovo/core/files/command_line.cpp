@@ -39,6 +39,11 @@ CommandLine ParseCommandLine(const std::string& text) {
   CommandLine line;
   const std::string s = Unquoted(Trimmed(text));
   if (s.empty()) return line;
+  if (s.starts_with(kTranscribeSwitch) && s.size() > 2) {
+    line.kind = CommandLine::Kind::kTranscribe;
+    line.path = Unquoted(Trimmed(s.substr(2)));
+    return line;
+  }
   if (s[0] == '-') {
     line.kind = CommandLine::Kind::kNew;
     return line;

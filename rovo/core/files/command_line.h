@@ -8,7 +8,8 @@
 namespace rovo {
 
 struct CommandLine {
-  enum class Kind { kEmpty, kNew, kFile };
+  // kTranscribe: a new book made from the text file at path.
+  enum class Kind { kEmpty, kNew, kFile, kTranscribe };
   Kind kind = Kind::kEmpty;
   std::string path;
   int page = 0;  // counted from 1; 0: no place asked for
@@ -20,5 +21,9 @@ struct CommandLine {
 std::string JoinArguments(const std::vector<std::string>& args);
 
 CommandLine ParseCommandLine(const std::string& text);
+
+// "-T" and the text file's path, as one argument: the editor that starts
+// with it transcribes the text into its new book.
+inline constexpr const char* kTranscribeSwitch = "-T";
 
 }  // namespace rovo

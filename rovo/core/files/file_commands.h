@@ -48,6 +48,9 @@ class FileCommands {
   std::string OwnFile() const;
 
   void New();
+  // A text file chosen with the file-select dialog, transcribed in a new
+  // editor of its own, as a new book opens.
+  void TranscribeText();
   void OpenWithChooser();
   void OpenWithStandardDialog();
   void OpenRecent(int index);  // 0..3

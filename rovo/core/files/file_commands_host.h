@@ -49,6 +49,9 @@ class FileWindow {
   virtual void RedrawStatus() = 0;
   virtual void RedrawScreen() = 0;
   virtual void CentreOnLine(int page, int line) = 0;
+  // Transcribes a text file into the window's new book (the program's
+  // print-to-braille); nothing where the window has none.
+  virtual void TranscribeText(const std::string& /*text_path*/) {}
 
   // The short-text windows, where the window has them.
   virtual std::string ShortTextFile() { return {}; }

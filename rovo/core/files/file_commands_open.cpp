@@ -109,6 +109,12 @@ void FileCommands::New() {
   p_.processes.StartEditor("-N");
 }
 
+void FileCommands::TranscribeText() {
+  if (!p_.chooser.SelectFiles(kSelectTranscribeText, DocumentDataFolder(options()))) return;
+  const std::vector<std::string> files = p_.chooser.SelectedFiles();
+  if (!files.empty()) p_.processes.StartEditor(kTranscribeSwitch + files.front());
+}
+
 void FileCommands::OpenWithChooser() {
   if (!Untitled()) RememberFileState();
   const std::string folder =

@@ -39,6 +39,10 @@ StartUpOutcome FileCommands::StartUp(const CommandLine& command_line) {
   }
   p_.processes.SetCurrentFolder(ProgramFolder());
   NameUntitled();
+  if (command_line.kind == CommandLine::Kind::kTranscribe) {
+    p_.window.TranscribeText(AbsolutePath(command_line.path));
+    return StartUpOutcome::kRunning;
+  }
   // An untitled book cut off by the end of a session comes back only here.
   if (OfferUntitledRecovery(p_.document, p_.catalog, p_.messages)) {
     p_.document.ResetView();

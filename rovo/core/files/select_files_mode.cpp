@@ -1,5 +1,7 @@
 #include "rovo/core/files/select_files_mode.h"
 
+#include <iterator>
+
 #include "rovo/core/settings/program_paths.h"
 
 namespace rovo {
@@ -11,7 +13,7 @@ const char* const kAll = "すべてのファイル (*.*)|*.*";
 const char* const kQpn = "短文登録ファイル (*.QPN)|*.QPN";
 const char* const kQpnTdf = "短文登録ファイル (*.QPN;*.TDF)|*.QPN;*.TDF";
 
-const SelectFilesMode kModes[8] = {
+const SelectFilesMode kModes[] = {
     {"ファイルを開く", 0, true, {kVka}},
     {"ファイルを保存", 1, false, {kVka}},
     {"書き出しファイルの選択", 1, false, {kVka}},
@@ -20,12 +22,13 @@ const SelectFilesMode kModes[8] = {
     {"短文登録ファイルを開く", 0, false, {kQpnTdf}},
     {"短文登録ファイルに名前を付けて保存", 1, false, {kQpn}},
     {"短文登録ファイルを新規に作成", 0, false, {kQpn}},
+    {"点訳するテキストの選択", 0, false, {kText, kAll}},
 };
 
 }  // namespace
 
 const SelectFilesMode& SelectFilesModeOf(int mode) {
-  return kModes[mode >= 0 && mode < 8 ? mode : 0];
+  return kModes[mode >= 0 && mode < static_cast<int>(std::size(kModes)) ? mode : 0];
 }
 
 std::string InitialFileName(int mode, const std::string& initial_path) {

@@ -16,6 +16,7 @@ enum SelectFilesModeNumber {
   kSelectShortTextOpen = 5,
   kSelectShortTextSaveAs = 6,
   kSelectShortTextNew = 7,
+  kSelectTranscribeText = 8,
 };
 
 struct SelectFilesMode {

@@ -6,6 +6,7 @@ namespace {
 constexpr MenuItem kFileMenu[] = {
     {kMenuFileNew, "新規作成\tEsc+N"},
     {kMenuFileOpen, "開く...\tEsc+O"},
+    {kMenuFileTranscribeText, "テキストの点訳取り込み..."},
     {kMenuFileSave, "保存...\tF1"},
     {0, ""},
     {kMenuFileInsert, "ファイル差込...\tEsc+R"},
@@ -47,6 +48,7 @@ constexpr MenuItem kEditMenu[] = {
     {kMenuEditTakeString, "文字列の取込\tCtrl+KG"},
     {kMenuEditCopyString, "文字列の複写\tCtrl+QI"},
     {kMenuEditChooseCopyString, "複写文字列の選択\tCtrl+KA"},
+    {kMenuEditPasteTextAsBraille, "テキストを点訳して貼り付け"},
     {0, ""},
     {kMenuEditCentre, "センタリング"},
     {kMenuEditRightAlign, "右寄せ"},

@@ -22,6 +22,9 @@ inline constexpr int kMenuFileExportKana = 40022;
 inline constexpr int kMenuFileCatalog = 40025;
 // "短文登録ファイルの読込": the short-text windows' open, run from here.
 inline constexpr int kMenuFileLoadShortTexts = 40056;
+// "テキストの点訳取り込み...": a text file transcribed into a new book in its
+// own window. Free numbers, as are the edit menu's paste as braille.
+inline constexpr int kMenuFileTranscribeText = 40170;
 inline constexpr int kMenuFilePrint = 57607;
 inline constexpr int kMenuFileExitAll = 40135;
 inline constexpr int kMenuFileExit = 57665;
@@ -49,6 +52,7 @@ inline constexpr int kMenuEditClearLineBuffer = 40061;
 inline constexpr int kMenuEditTakeString = 57634;
 inline constexpr int kMenuEditCopyString = 57637;
 inline constexpr int kMenuEditChooseCopyString = 40121;
+inline constexpr int kMenuEditPasteTextAsBraille = 40171;
 inline constexpr int kMenuEditCentre = 40108;
 inline constexpr int kMenuEditRightAlign = 40109;
 inline constexpr int kMenuEditLeftAlign = 40110;

@@ -49,12 +49,7 @@ commands::PageFileParts FrameBookCommands::Parts(int dialog_id) {
 
 void FrameBookCommands::InsertFile() {
   if (!commands::InsertFileCommand(Parts(PageFileDialog::kInsert))) return;
-  FrameCommands& window = frame_.commands();
-  window.UpdateScrollRange();
-  window.SetScrollThumb();
-  window.Repaint();
-  window.UpdateTitle();
-  window.PlaceCaret();
+  frame_.commands().ShowChangedBook();
 }
 
 void FrameBookCommands::WriteOut() {

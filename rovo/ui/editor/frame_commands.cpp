@@ -265,6 +265,14 @@ void FrameCommands::Repaint() {
   frame_.Repaint();
 }
 
+void FrameCommands::ShowChangedBook() {
+  UpdateScrollRange();
+  SetScrollThumb();
+  Repaint();
+  UpdateTitle();
+  PlaceCaret();
+}
+
 void FrameCommands::PlaceCaret() {
   frame_.screen().PlaceCaret();
 }

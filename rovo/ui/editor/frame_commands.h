@@ -67,6 +67,9 @@ class FrameCommands : public keys::DispatchHost, public commands::CommandTarget 
   void PlaceCaret() override;
   void UpdateTitle() override;
   void UpdateScrollRange() override;
+  // After lines came into the book from outside (a file put in, a paste):
+  // the scroll range, the thumb, the rows, the title and the caret.
+  void ShowChangedBook();
   void SetScrollThumb() override;
   void ContinuousScroll(ScrollDirection direction) override;
   void ShowInfoMessage(int code) override;

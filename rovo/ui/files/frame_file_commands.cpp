@@ -30,6 +30,7 @@ struct FileCommand {
 constexpr FileCommand kFileCommands[] = {
     {screen::kMenuFileNew, [](FileCommands& c, EditorFrame&) { c.New(); }},
     {screen::kMenuFileOpen, [](FileCommands& c, EditorFrame&) { c.OpenWithChooser(); }},
+    {screen::kMenuFileTranscribeText, [](FileCommands& c, EditorFrame&) { c.TranscribeText(); }},
     {screen::kMenuFileOpenStandardDialog,
      [](FileCommands& c, EditorFrame&) { c.OpenWithStandardDialog(); }},
     {screen::kMenuFileFirstRecent, [](FileCommands& c, EditorFrame&) { c.OpenRecent(0); }},
@@ -62,6 +63,9 @@ class FrameFileCommands::Window : public FileWindow {
     frame_.screen().PlaceCaret();
   }
   void CentreOnLine(int page, int line) override { frame_.screen().CentreOnLine(page, line); }
+  void TranscribeText(const std::string& text_path) override {
+    if (transcribe) transcribe(text_path);
+  }
 
   std::string ShortTextFile() override { return short_texts ? short_texts->ShortTextFile() : ""; }
   void LoadShortTextFile(const std::string& file) override {
@@ -75,6 +79,7 @@ class FrameFileCommands::Window : public FileWindow {
   }
 
   ShortTextDocumentHooks* short_texts = nullptr;
+  std::function<void(const std::string&)> transcribe;
 
  private:
   EditorFrame& frame_;
@@ -122,6 +127,10 @@ bool FrameFileCommands::RunMenuCommand(int id) {
 
 void FrameFileCommands::SetShortTexts(ShortTextDocumentHooks* short_texts) {
   window_->short_texts = short_texts;
+}
+
+void FrameFileCommands::SetTranscriber(std::function<void(const std::string&)> transcribe) {
+  window_->transcribe = std::move(transcribe);
 }
 
 void FrameFileCommands::StartUp() {

@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -41,6 +42,8 @@ class FrameFileCommands : public QObject {
   bool RunMenuCommand(int id);
   // The window's short texts, which follow the document; may be null.
   void SetShortTexts(ShortTextDocumentHooks* short_texts);
+  // What a window started to transcribe a text file runs at its start.
+  void SetTranscriber(std::function<void(const std::string& text_path)> transcribe);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

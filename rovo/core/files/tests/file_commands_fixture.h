@@ -86,10 +86,12 @@ struct RecordedWindow : FileWindow {
   void RedrawStatus() override {}
   void RedrawScreen() override {}
   void CentreOnLine(int page, int line) override { centred = {page, line}; }
+  void TranscribeText(const std::string& text_path) override { transcribed.push_back(text_path); }
 
   std::string path;
   int resets = 0;
   std::optional<std::pair<int, int>> centred;
+  Files transcribed;
 };
 
 class FileCommandsTest : public ::testing::Test {

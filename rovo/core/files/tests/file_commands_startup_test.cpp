@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "rovo/core/files/file_command_names.h"
+#include "rovo/core/files/select_files_mode.h"
 #include "rovo/core/files/tests/file_commands_fixture.h"
 #include "rovo/core/settings/program_paths.h"
 
@@ -28,6 +29,9 @@ TEST(CommandLine, FormsAndQuotes) {
       {"\"/d/my book.vka\",3,5", K::kFile, "/d/my book.vka", 3, 5},
       {"\"/d/book.vka,3,5\"", K::kFile, "/d/book.vka", 3, 5},
       {"/d/book.vka,x,y", K::kFile, "/d/book.vka", 0, 0},
+      {"-T/d/my text.txt", K::kTranscribe, "/d/my text.txt", 0, 0},
+      {"-T\"/d/my text.txt\"", K::kTranscribe, "/d/my text.txt", 0, 0},
+      {"-T", K::kNew, "", 0, 0},
   };
   for (const Case& c : cases) {
     CommandLine parsed = ParseCommandLine(c.text);
@@ -48,6 +52,25 @@ TEST_F(StartUpTest, PathPageAndLineOpenTheFileAndCentreTheLine) {
   EXPECT_EQ(window.centred, std::make_pair(3, 5));
   EXPECT_EQ(editors.current_folder, FolderOf(book));
   EXPECT_FALSE(commands.Untitled());
+}
+
+TEST_F(StartUpTest, ATextToTranscribeGivesAnUntitledBookAndTranscribesIt) {
+  // The menu command: the text chosen with the file-select dialog goes to a
+  // new editor, as a new book opens.
+  chooser.choices.push_back(Files{"/d/my text.txt"});
+  commands.TranscribeText();
+  ASSERT_EQ(chooser.calls.size(), 1u);
+  EXPECT_EQ(chooser.calls[0].mode, kSelectTranscribeText);
+  EXPECT_EQ(editors.started, Files{"-T/d/my text.txt"});
+  chooser.choices.push_back(std::nullopt);
+  commands.TranscribeText();
+  EXPECT_EQ(editors.started.size(), 1u);  // cancelled: nothing starts
+
+  // That editor's start: an untitled book, then the transcription.
+  EXPECT_EQ(commands.StartUp(ParseCommandLine(editors.started[0])), StartUpOutcome::kRunning);
+  EXPECT_TRUE(commands.Untitled());
+  EXPECT_NE(window.path.find(kUntitledStem), std::string::npos);
+  EXPECT_EQ(window.transcribed, Files{"/d/my text.txt"});
 }
 
 TEST_F(StartUpTest, AFileAnotherEditorShowsRaisesItAndEndsThisProcess) {
