@@ -7,7 +7,7 @@
 #include "platform/output_file.h"
 #include "platform/safe_file.h"
 #include "rovo/core/catalog/catalog_text.h"
-#include "rovo/core/check/data_check.h"
+#include "rovo/core/check/check_list.h"
 #include "rovo/core/editing/edit_support.h"
 #include "rovo/core/export/brf.h"
 #include "rovo/core/export/pef.h"
@@ -194,21 +194,14 @@ int CheckCommand(const Args& args, Console& console) {
   rovo::DocumentLayout layout{book.layout.cells_per_line, book.layout.lines_per_page, page_lines,
                               1};
   std::string report;
-  rovo::DataCheck::Start start;
-  while (true) {
-    rovo::DataCheckResult fault = rovo::FindDataFault(body, start, layout.cells_per_line, level);
-    if (fault.passed) break;
-    size_t line = rovo::LineOfBody(layout, fault.error_body_line);
-    const std::string& text = body[fault.error_body_line];
-    report += in + ":" + std::to_string(line / layout.lines_per_page + 1) + ":" +
-              std::to_string(line % layout.lines_per_page + 1) + ":" +
-              std::to_string(fault.error_column + 1) + ": " + text + "\n";
-    // As the editor's command run again: on from the cell after the fault.
-    if (fault.error_column < text.size()) {
-      start = {fault.error_body_line, fault.error_column + 1};
-    } else {
-      start = {fault.error_body_line + 1, 0};
-    }
+  for (const rovo::CheckFault& fault : rovo::ListFaults(body, page_line_list, layout, level)) {
+    size_t line = fault.document_line;
+    size_t per_page = layout.lines_per_page;
+    std::optional<size_t> b = rovo::BodyOfLine(layout, line);
+    const std::string& text = b ? body[*b] : page_line_list[line / per_page];
+    report += in + ":" + std::to_string(line / per_page + 1) + ":" +
+              std::to_string(line % per_page + 1) + ":" + std::to_string(fault.column + 1) + ": " +
+              text + "\n";
   }
   if (!console.Out(report)) return Failure(console, "標準出力に書き込めません");
   return report.empty() ? kOk : kFailed;

@@ -77,23 +77,27 @@ bool SignPartnerPasses(const At& a) {
 
 }  // namespace
 
-bool CellPasses(std::string_view line, size_t p, int level) {
+int CellRule(std::string_view line, size_t p, int level) {
   At a{line, p};
   char c = line[p];
-  if (!IndentPasses(a)) return false;
-  if (c == '4' && !InsideNumber(line.substr(0, p), p) && !PeriodPasses(a)) return false;
-  if (c == ';' && !CommaSignPasses(a)) return false;
-  if (c == 'U' && !ParticlePasses(a, "\",5@^.4")) return false;
-  if (c == '&' && !ParticlePasses(a, ";\",5@4")) return false;
-  if (!SignPartnerPasses(a)) return false;
+  if (!IndentPasses(a)) return 1;
+  if (c == '4' && !InsideNumber(line.substr(0, p), p) && !PeriodPasses(a)) return 2;
+  if (c == ';' && !CommaSignPasses(a)) return 3;
+  if (c == 'U' && !ParticlePasses(a, "\",5@^.4")) return 4;
+  if (c == '&' && !ParticlePasses(a, ";\",5@4")) return 5;
+  if (!SignPartnerPasses(a)) return 6;
   if (level >= 1 && c == 'C' && p > 0 && !InsideNumber(line.substr(0, p), p) &&
       OneOf(a.Prev(), "C%?NMXY+D1I[WTS!)>J")) {
-    return false;
+    return 8;
   }
   if (level == 2 && c == '3' && p > 0 && OneOf(a.Prev(), "A*:OKUZ/E'B<\\RLV(2HF$]QP&=6G")) {
-    return false;
+    return 9;
   }
-  return true;
+  return 0;
+}
+
+bool CellPasses(std::string_view line, size_t p, int level) {
+  return CellRule(line, p, level) == 0;
 }
 
 bool WrapPasses(std::string_view line, size_t p, std::string_view next_line,

@@ -64,14 +64,18 @@ DataCheckResult FindDataFault(const LineList& lines, DataCheck::Start start, siz
 
 void ShowCheckError(BrailleDocument& document, const DataCheckResult& result) {
   if (result.passed) return;
+  ShowDocumentPlace(document, LineOfBody(document.Layout(), result.error_body_line),
+                    result.error_column);
+}
+
+void ShowDocumentPlace(BrailleDocument& document, size_t line, unsigned column) {
   DocumentLayout layout = document.Layout();
-  size_t line = LineOfBody(layout, result.error_body_line);
   size_t top = document.GetTopLine();
   if (line < top || line >= top + layout.screen_rows) {
     top = line;
     document.SetTopLine(top);
   }
-  document.SetCaret(result.error_column, static_cast<unsigned>(line - top));
+  document.SetCaret(column, static_cast<unsigned>(line - top));
 }
 
 }  // namespace rovo

@@ -46,5 +46,7 @@ inline constexpr std::u16string_view kCheckFinishedText = u"    チェック終�
 // Puts the caret on the reported cell, scrolling the window when its line is
 // off the screen.
 void ShowCheckError(BrailleDocument& document, const DataCheckResult& result);
+// The same for a document line and column.
+void ShowDocumentPlace(BrailleDocument& document, size_t line, unsigned column);
 
 }  // namespace rovo
