@@ -5,6 +5,7 @@
 #include "rovo/ui/companions/companion_menus.h"
 #include "rovo/ui/companions/input_support_ui.h"
 #include "rovo/ui/companions/symbol_panel_menu.h"
+#include "rovo/ui/editor/check_list_window.h"
 #include "rovo/ui/editor/editor_frame.h"
 #include "rovo/ui/editor/frame_commands.h"
 #include "rovo/ui/editor/window_life.h"
@@ -21,6 +22,7 @@ EditorAssembly::EditorAssembly(EditorFrame& frame, Options options) : frame_(fra
   InstallCompanionMenus(frame);
   ServeSymbolPanelMenu(frame);
   ServePrintMenu(frame);
+  ServeCheckListMenu(frame);
   short_texts = std::make_unique<ShortTextWindows>(frame);
   files = std::make_unique<FrameFileCommands>(frame, options.command_line);
   files->SetShortTexts(short_texts.get());

@@ -5,9 +5,13 @@
 namespace rovo::commands {
 
 void ShowMovedWindow(CommandContext& ctx) {
-  ctx.target.RedrawScreen();
-  ctx.target.SetScrollThumb();
-  ctx.target.PlaceCaret();
+  ShowMovedWindow(ctx.target);
+}
+
+void ShowMovedWindow(CommandTarget& target) {
+  target.RedrawScreen();
+  target.SetScrollThumb();
+  target.PlaceCaret();
 }
 
 void RedrawAfterEdit(CommandContext& ctx, const EditResult& edit, unsigned row_before,

@@ -21,6 +21,7 @@ struct CommandContext {
 
 // After the top line moved: draw the new screen, move the thumb, place the caret.
 void ShowMovedWindow(CommandContext& ctx);
+void ShowMovedWindow(CommandTarget& target);
 // After an edit at the caret: the rows it names from the row it started on,
 // or the whole screen when the window moved or lines came or went.
 void RedrawAfterEdit(CommandContext& ctx, const EditResult& edit, unsigned row_before,

@@ -91,6 +91,8 @@ constexpr MenuItem kToolMenu[] = {
     {kMenuToolSymbolPanel, "記号入力パネル"},
     {kMenuToolInputSupport, "入力支援...\tCtrl+Space"},
     {kMenuToolInputSupportPhrases, "入力支援語句編集...\tShift+Ctrl+Space"},
+    {0, ""},
+    {kMenuToolCheckList, "チェックリスト..."},
 };
 
 constexpr MenuItem kSettingsMenu[] = {

@@ -87,6 +87,8 @@ inline constexpr int kMenuToolDictionaryFolder = 40076;
 inline constexpr int kMenuToolSymbolPanel = 40115;
 inline constexpr int kMenuToolInputSupport = 40157;
 inline constexpr int kMenuToolInputSupportPhrases = 40156;
+// The check list window: a number of our own.
+inline constexpr int kMenuToolCheckList = 40159;
 
 // Settings menu: the settings dialog's pages 0..4, then the colours.
 inline constexpr int kMenuSettingsKeys = 40009;

@@ -108,6 +108,7 @@ void FrameCommands::RunCommand(int number) {
   if (filter_ && filter_(number)) return;
   commands::RunCommand(number, context_);
   if (after_input_) after_input_(number);
+  for (const auto& [owner, follow] : input_followers_) follow(number);
 }
 
 bool FrameCommands::IsExtraChordKey(unsigned key) const {
@@ -170,6 +171,7 @@ void FrameCommands::TypeCharacter(unsigned char c) {
   }
   EchoPending();
   if (after_input_) after_input_(0);
+  for (const auto& [owner, follow] : input_followers_) follow(0);
 }
 
 void FrameCommands::TypeIntoEntry(unsigned char c) {
@@ -334,6 +336,14 @@ void FrameCommands::RunMenuCommand(int menu_id) {
 
 void FrameCommands::RequestClose() {
   frame_.close();
+}
+
+void FrameCommands::SetInputFollower(const void* owner, std::function<void(int)> follow) {
+  if (follow) {
+    input_followers_[owner] = std::move(follow);
+  } else {
+    input_followers_.erase(owner);
+  }
 }
 
 }  // namespace rovo::ui

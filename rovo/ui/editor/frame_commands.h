@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +39,8 @@ class FrameCommands : public keys::DispatchHost, public commands::CommandTarget 
   void SetCommandFilter(std::function<bool(int)> filter) { filter_ = std::move(filter); }
   // Told after each command the keys ran and each character typed (0).
   void SetAfterInput(std::function<void(int)> after) { after_input_ = std::move(after); }
+  // More listeners of the same, one per owner; a null `follow` removes it.
+  void SetInputFollower(const void* owner, std::function<void(int)> follow);
   // The short texts that keys typed with NONCONVERT held recall.
   void SetShortTextLookup(ShortTextLookup lookup) { short_texts_ = std::move(lookup); }
   // After the settings dialog: the user layout's keys may have changed.
@@ -108,6 +111,7 @@ class FrameCommands : public keys::DispatchHost, public commands::CommandTarget 
   std::function<void(int)> observer_;
   std::function<bool(int)> filter_;
   std::function<void(int)> after_input_;
+  std::map<const void*, std::function<void(int)>> input_followers_;
   ShortTextLookup short_texts_;
 };
 
