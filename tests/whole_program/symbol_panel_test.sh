@@ -41,12 +41,12 @@ panel_above_editor() {
   order=$(xprop -root _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-f]*' | xargs printf '%d\n')
   [ "$(echo "$order" | grep -nx "$pwin" | cut -d: -f1)" -gt "$(echo "$order" | grep -nx "$win" | cut -d: -f1)" ]
 }
-# ツール → 記号入力パネル, Up from the menu's first item past 入力支援語句編集
-# and 入力支援, typed in whichever window has the focus.
+# ツール → 記号入力パネル, Up from the menu's first item past チェックリスト,
+# 入力支援語句編集 and 入力支援, typed in whichever window has the focus.
 panel_command() {
   xdotool key alt+t
   sleep 0.4
-  xdotool key Up Up Up
+  xdotool key Up Up Up Up
   sleep 0.2
   xdotool key Return
   active_is "$pwin" || fail "the editor's command did not bring the panel to the front"
