@@ -61,7 +61,7 @@ TEST_F(CheckListTest, AFixedFaultLeavesTheList) {
   Set({12, 3, true, 20}, kBook);
   document.AdoptLayoutFromSettings();
   size_t before = ListFaults(document).size();
-  document.body()[0] = "  A";  // was " A"
+  document.body().Set(0, "  A");  // was " A"
   std::vector<CheckFault> after = ListFaults(document);
   ASSERT_EQ(after.size(), before - 1);
   EXPECT_EQ(after.front().document_line, 2u);

@@ -84,7 +84,7 @@ TEST_F(CheckListWindowTest, AFixTypedInTheEditorLeavesTheListAndF5Rechecks) {
   EXPECT_EQ(window_->faults().size(), 4u);
   EXPECT_EQ(ReadRows().front(), "1ページ 3行 3マス: 数符の後が数字ではありません");
 
-  frame().document().body()[1] = "  #A";  // "  #K" mended behind the list's back
+  frame().document().body().Set(1, "  #A");  // "  #K" mended behind the list's back
   EXPECT_EQ(window_->faults().size(), 4u);
   QTest::keyClick(&window_->table(), Qt::Key_F5);
   QApplication::processEvents();
