@@ -18,6 +18,7 @@ ChildProcess::~ChildProcess() {
 
 bool ChildProcess::Start(const std::string& program, const std::vector<std::string>& args) {
   Stop();
+  ended_badly_ = false;
   const SpawnResult started = SpawnWatchedChild(program, args);
   pid_ = started.pid;
   return started.started();
@@ -26,16 +27,21 @@ bool ChildProcess::Start(const std::string& program, const std::vector<std::stri
 bool ChildProcess::Running() {
   if (pid_ <= 0) return false;
   pid_t done;
+  int status = 0;
   do {
-    done = waitpid(pid_, nullptr, WNOHANG);
+    done = waitpid(pid_, &status, WNOHANG);
   } while (done < 0 && errno == EINTR);
   if (done == 0) return true;
+  if (done == pid_) {
+    ended_badly_ = WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) != 0);
+  }
   pid_ = -1;
   return false;
 }
 
 void ChildProcess::Stop() {
   if (!Running()) return;
+  ended_badly_ = false;
   kill(pid_, SIGKILL);
   while (waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
   }

@@ -24,9 +24,13 @@ class ChildProcess {
   bool Running();
   // Ends the child at once.
   void Stop();
+  // The last child ended by itself with a non-zero status or a signal (not
+  // by Stop); known once Running has seen its end.
+  bool EndedBadly() const { return ended_badly_; }
 
  private:
   pid_t pid_ = -1;
+  bool ended_badly_ = false;
 };
 
 // The path of `program` as Start would run it, or "" when there is none.

@@ -17,6 +17,10 @@
 // The talker answers 0x415 to the editor window of the process that posted
 // the text's last character; a text stopped by 0x416 or cut off by a newer
 // text gets no answer.
+//
+// 0x415 with wParam kNotSpoken is ours too: the talker could not make the
+// text heard, and lParam says why (kNoVoice, kNoSoundDevice, kSynthesisFailed).
+// The editor stops a reading then and tells the user.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +36,13 @@ inline constexpr uint64_t kWholeText = 0;
 inline constexpr uint64_t kFirstCharacter = 1;
 inline constexpr uint64_t kMiddleCharacter = 2;
 inline constexpr uint64_t kLastCharacter = 3;
+
+// wParam of kSpokenMessage, and lParam with kNotSpoken.
+inline constexpr uint64_t kSpoken = 0;
+inline constexpr uint64_t kNotSpoken = 1;
+inline constexpr int64_t kNoVoice = 1;
+inline constexpr int64_t kNoSoundDevice = 2;
+inline constexpr int64_t kSynthesisFailed = 3;
 
 inline constexpr int kSlowestSpeed = 1;
 inline constexpr int kUsualSpeed = 5;

@@ -6,6 +6,7 @@
                                       as role, name and the label it is labelled by;
                                       exit 1 when one has neither name nor label
   atspi_probe.py reads APP TITLE      every name and description in that window, one a line
+  atspi_probe.py text APP NAME        the text of the shown text field named NAME
   atspi_probe.py events APP CMD...    runs CMD, then prints the caret moves and inserted
                                       texts APP announced within a second and a half
 Waits up to ten seconds for what it reads to appear; exit 2 when it never does.
@@ -124,6 +125,18 @@ def main(argv):
             for text in (node.name, node.description):
                 if text and text.strip():
                     print(text)
+        return 0
+    if command == "text":
+        def field():
+            for node in descendants(app):
+                if node.name == argv[3] and showing(node) and "Text" in pyatspi.listInterfaces(node):
+                    return node
+            return None
+        node = wait_for(field)
+        if node is None:
+            print(f"no text field named {argv[3]}")
+            return 2
+        print(node.queryText().getText(0, -1))
         return 0
     if command == "events":
         return print_events(app, argv[3:])

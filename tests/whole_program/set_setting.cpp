@@ -1,5 +1,6 @@
-// Sets integer settings in the settings store before a whole-program test
-// starts the editor: set_setting <setter ordinal> <value> ...
+// Sets settings in the settings store before a whole-program test starts
+// the editor: set_setting <setter ordinal> <value> ...; a value that is not
+// a number is stored as a text setting.
 #include <cstdio>
 #include <cstdlib>
 
@@ -12,7 +13,13 @@ int main(int argc, char** argv) {
   }
   SelvaneInitialize("/usr/bin/rovo");
   for (int i = 1; i + 1 < argc; i += 2) {
-    SelvaneSetInt(std::atoi(argv[i]), std::atoi(argv[i + 1]));
+    char* end = nullptr;
+    const long number = std::strtol(argv[i + 1], &end, 10);
+    if (*argv[i + 1] != '\0' && *end == '\0') {
+      SelvaneSetInt(std::atoi(argv[i]), static_cast<int32_t>(number));
+    } else {
+      SelvaneSetText(std::atoi(argv[i]), argv[i + 1]);
+    }
   }
   SelvaneTerminate();
   return 0;

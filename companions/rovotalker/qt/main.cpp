@@ -27,20 +27,17 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "rovotalker: cannot join the window bus\n");
     return 1;
   }
-  const talker::Voice::Done done = [&window](uint64_t id, bool completed) {
-    window.TextEnded(id, completed);
+  const talker::Voice::Done done = [&window](uint64_t id, talker::TextEnd end) {
+    window.TextEnded(id, end);
   };
   std::unique_ptr<talker::Voice> voice;
   if (start.wav_folder.empty()) voice = talker::SpeechdVoice::Connect(done, start.speed);
   if (!voice) {
     auto own = std::make_unique<talker::EspeakVoice>(done, start.wav_folder, start.speed);
-    if (own->ok()) {
-      voice = std::move(own);
-    } else {
-      std::fprintf(stderr, "rovotalker: espeak-ng with its Japanese voice is not available\n");
-    }
+    if (own->ok()) voice = std::move(own);
   }
-  window.SetVoice(voice.get());
+  // Without a voice every text is answered as not heard, and the window says why.
+  window.SetVoice(voice.get(), voice ? "" : "espeak-ng の日本語音声を読み込めません");
   window.show();
   const int result = app.exec();
   window.SetVoice(nullptr);

@@ -1,7 +1,9 @@
 #include "companions/rovotalker/qt/talker_window.h"
 
+#include <QLabel>
 #include <QMetaObject>
 #include <QPlainTextEdit>
+#include <QVBoxLayout>
 
 #include "companions/rovotalker/voice/voice.h"
 #include "platform/codec.h"
@@ -24,15 +26,48 @@ platform::WindowId EditorOf(platform::WindowBus& bus, pid_t pid) {
   return 0;
 }
 
+// What the window shows of a text that could not be heard.
+const char* ErrorText(TextEnd end) {
+  switch (end) {
+    case TextEnd::kNoVoice:
+      return "音声がないため読み上げられませんでした";
+    case TextEnd::kNoSoundDevice:
+      return "サウンドデバイスを開けませんでした";
+    case TextEnd::kSynthesisFailed:
+      return "音声を作れませんでした";
+    default:
+      return "";
+  }
+}
+
+int64_t ReasonOf(TextEnd end) {
+  switch (end) {
+    case TextEnd::kNoVoice:
+      return kNoVoice;
+    case TextEnd::kNoSoundDevice:
+      return kNoSoundDevice;
+    default:
+      return kSynthesisFailed;
+  }
+}
+
 }  // namespace
 
 TalkerWindow::TalkerWindow() {
   setWindowTitle(QString::fromUtf8(kTalkerTitle));
-  text_ = new QPlainTextEdit(this);
+  auto* central = new QWidget(this);
+  auto* layout = new QVBoxLayout(central);
+  state_ = new QLabel(central);
+  state_->setWordWrap(true);
+  state_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  layout->addWidget(state_);
+  text_ = new QPlainTextEdit(central);
   text_->setReadOnly(true);
   text_->setAccessibleName(QStringLiteral("読み上げ中のテキスト"));
-  setCentralWidget(text_);
-  resize(360, 120);
+  layout->addWidget(text_);
+  setCentralWidget(central);
+  resize(420, 180);
+  ShowState();
   bus_window_ = bus_.Register(platform::Utf8ToSjis(kTalkerTitle), kTalkerClass);
   if (!bus_window_) return;
   receiver_ = std::make_unique<platform::QtBusReceiver>(
@@ -51,7 +86,7 @@ void TalkerWindow::Receive(const platform::WindowMessage& message) {
         if (voice_) {
           voice_->Speak(SpeakableText(*text), speaking_id_);
         } else {
-          Answer(speaking_id_, true);
+          Answer(speaking_id_, TextEnd::kNoVoice);
         }
       }
       break;
@@ -78,16 +113,37 @@ void TalkerWindow::Receive(const platform::WindowMessage& message) {
   }
 }
 
-void TalkerWindow::TextEnded(uint64_t id, bool completed) {
-  QMetaObject::invokeMethod(
-      this, [this, id, completed] { Answer(id, completed); }, Qt::QueuedConnection);
+void TalkerWindow::SetVoice(Voice* voice, const std::string& why) {
+  voice_ = voice;
+  no_voice_reason_ = why;
+  ShowState();
 }
 
-void TalkerWindow::Answer(uint64_t id, bool completed) {
+void TalkerWindow::TextEnded(uint64_t id, TextEnd end) {
+  QMetaObject::invokeMethod(
+      this, [this, id, end] { Answer(id, end); }, Qt::QueuedConnection);
+}
+
+void TalkerWindow::Answer(uint64_t id, TextEnd end) {
   // A text cut off by a stop or by a newer text gets no answer.
-  if (!completed || id != speaking_id_) return;
+  if (end == TextEnd::kCutOff || id != speaking_id_) return;
   speaking_id_ = 0;
-  if (asker_ != 0) bus_.PostMessage(asker_, kSpokenMessage, 0, 0);
+  if (end != TextEnd::kSpoken) {
+    last_error_ = ErrorText(end);
+    ShowState();
+  }
+  if (asker_ == 0) return;
+  if (end == TextEnd::kSpoken) {
+    bus_.PostMessage(asker_, kSpokenMessage, kSpoken, 0);
+  } else {
+    bus_.PostMessage(asker_, kSpokenMessage, kNotSpoken, ReasonOf(end));
+  }
+}
+
+void TalkerWindow::ShowState() {
+  const std::string voice = voice_ ? voice_->Description() : "なし（" + no_voice_reason_ + "）";
+  const std::string error = last_error_.empty() ? "なし" : last_error_;
+  state_->setText(QString::fromStdString("音声：" + voice + "\n最後のエラー：" + error));
 }
 
 }  // namespace talker

@@ -81,21 +81,32 @@ void EspeakVoice::Run() {
       cancel_ = false;
       espeak_SetParameter(espeakRATE, WordsPerMinute(speed_), 0);
     }
-    SpeakNow(request);
-    bool completed;
+    const bool synthesized = SpeakNow(request);
+    bool cut_off;
     {
       std::lock_guard lock(mutex_);
-      completed = !cancel_;
+      cut_off = cancel_;
     }
-    done_(request.id, completed);
+    TextEnd end = cut_off ? TextEnd::kCutOff : TextEnd::kSpoken;
+    // Playing to the sound card, the engine fails when the device will not open.
+    if (!synthesized)
+      end = wav_folder_.empty() ? TextEnd::kNoSoundDevice : TextEnd::kSynthesisFailed;
+    done_(request.id, end);
   }
 }
 
-void EspeakVoice::SpeakNow(const Request& request) {
-  if (!wav_folder_.empty()) wav_.OpenNext(wav_folder_, sample_rate_);
-  espeak_Synth(request.text.c_str(), request.text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8,
-               nullptr, nullptr);
+bool EspeakVoice::SpeakNow(const Request& request) {
+  if (!wav_folder_.empty() && !wav_.OpenNext(wav_folder_, sample_rate_)) return false;
+  const espeak_ERROR result = espeak_Synth(request.text.c_str(), request.text.size() + 1, 0,
+                                           POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
   wav_.Close();
+  return result == EE_OK;
+}
+
+std::string EspeakVoice::Description() const {
+  const std::string device =
+      wav_folder_.empty() ? "サウンドカード" : "WAVファイル（" + wav_folder_ + "）";
+  return "espeak-ng 日本語（ja）、出力：" + device;
 }
 
 }  // namespace talker

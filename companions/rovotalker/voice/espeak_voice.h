@@ -24,6 +24,7 @@ class EspeakVoice : public Voice {
 
   // False when the engine or its Japanese voice cannot be loaded.
   bool ok() const { return ok_; }
+  std::string Description() const override;
   void Speak(const std::string& utf8_text, uint64_t id) override;
   void Stop() override;
   void SetSpeed(int speed) override;
@@ -35,7 +36,8 @@ class EspeakVoice : public Voice {
   };
   static int Samples(short* wav, int count, void* events);
   void Run();
-  void SpeakNow(const Request& request);
+  // False when the engine could not make the text heard.
+  bool SpeakNow(const Request& request);
 
   Done done_;
   std::string wav_folder_;

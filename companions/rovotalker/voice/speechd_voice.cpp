@@ -17,7 +17,15 @@ int ServerRate(int speed) {
   return (speed - protocols::talker::kUsualSpeed) * 25;
 }
 
+TextEnd EndOf(int state) {
+  return state == SPD_EVENT_END ? TextEnd::kSpoken : TextEnd::kCutOff;
+}
+
 }  // namespace
+
+std::string SpeechdVoice::Description() const {
+  return "speech-dispatcher（スクリーンリーダーと同じ音声と出力）";
+}
 
 std::unique_ptr<SpeechdVoice> SpeechdVoice::Connect(Done done, int speed) {
   char* error = nullptr;
@@ -52,10 +60,10 @@ void SpeechdVoice::Speak(const std::string& utf8_text, uint64_t id) {
   // one thread, which must not wait for this one.
   const int message = spd_say(connection_, SPD_TEXT, utf8_text.c_str());
   if (message <= 0) {
-    done_(id, true);  // nothing to wait for: the editor reads on
+    done_(id, TextEnd::kSynthesisFailed);  // the server refused the text
     return;
   }
-  std::optional<bool> ended;
+  std::optional<TextEnd> ended;
   {
     std::lock_guard lock(mutex_);
     if (auto early = ended_early_.find(static_cast<size_t>(message)); early != ended_early_.end()) {
@@ -84,13 +92,13 @@ void SpeechdVoice::Ended(size_t message, size_t, int state) {
     std::lock_guard lock(self->mutex_);
     auto found = self->ids_.find(message);
     if (found == self->ids_.end()) {
-      self->ended_early_[message] = state == SPD_EVENT_END;  // before Speak knew it
+      self->ended_early_[message] = EndOf(state);  // before Speak knew it
       return;
     }
     id = found->second;
     self->ids_.erase(found);
   }
-  self->done_(id, state == SPD_EVENT_END);
+  self->done_(id, EndOf(state));
 }
 
 }  // namespace talker

@@ -21,6 +21,7 @@ class SpeechdVoice : public Voice {
   static std::unique_ptr<SpeechdVoice> Connect(Done done, int speed);
   ~SpeechdVoice() override;
 
+  std::string Description() const override;
   void Speak(const std::string& utf8_text, uint64_t id) override;
   void Stop() override;
   void SetSpeed(int speed) override;
@@ -33,7 +34,7 @@ class SpeechdVoice : public Voice {
   SPDConnection* connection_;
   std::mutex mutex_;
   std::map<size_t, uint64_t> ids_;  // server message → text id
-  std::map<size_t, bool> ended_early_;
+  std::map<size_t, TextEnd> ended_early_;
 };
 
 }  // namespace talker

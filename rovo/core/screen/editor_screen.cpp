@@ -316,11 +316,14 @@ void EditorScreen::RedrawInfoBand() {
 }
 
 void EditorScreen::ShowInfoMessage(int code, int count) {
+  ShowInfoText(InfoMessageText(code, count));
+}
+
+void EditorScreen::ShowInfoText(const std::u16string& text) {
   const DrawSettings d = Settings();
   DisplayList list = NewList(d);
   list.clip = geometry_.info_band;
   AppendBandGround(geometry_.info_band, list);
-  const std::u16string text = InfoMessageText(code, count);
   AppendMessage(geometry_.info_band, text, list);
   Draw(list);
   band_reading_ = text.substr(std::min(text.find_first_not_of(u' '), text.size()));

@@ -63,6 +63,8 @@ class EditorScreen {
   void DrawRow(int row);
   void RedrawInfoBand();
   void ShowInfoMessage(int code, int count = 0);
+  // A message of the editor's own in the band (a failure to be told).
+  void ShowInfoText(const std::u16string& text);
   // The caret row with the found string of `length` cells in reverse colours.
   void ShowHit(unsigned length);
   void EchoPendingKeys(std::u16string_view text);

@@ -54,16 +54,21 @@ FrameSpeech::FrameSpeech(EditorFrame& frame) : frame_(frame) {
   port_ = std::make_unique<speech::BusSpeechPort>(bus_, frame.options().SpeakerCommand());
   reader_ = std::make_unique<speech::SpeechReader>(frame.document(), frame.translator(), *port_);
   reader_->SetReadingEndHandler([this] { ShowReadingEnd(); });
+  reader_->SetFailureHandler(
+      [this](speech::SpeechFailure failure, bool first) { SayFailure(failure, first); });
   ticker_.setInterval(kTickMs);
   connect(&ticker_, &QTimer::timeout, this, [this] {
     port_->Flush();
     reader_->Tick();
-    if (!reader_->Reading() && !port_->Waiting()) ticker_.stop();
+    if (!reader_->Watching() && !port_->Waiting()) ticker_.stop();
   });
 
   frame.SetMessageHandler(protocols::talker::kSpokenMessage,
                           [this](const platform::WindowMessage& m) {
-                            if (m.wparam == 0) reader_->PieceSpoken();
+                            if (m.wparam == protocols::talker::kSpoken) reader_->PieceSpoken();
+                            if (m.wparam == protocols::talker::kNotSpoken) {
+                              reader_->TalkerNotSpoken(m.lparam);
+                            }
                           });
   frame.commands().SetCommandObserver([this](int number) { AfterCommand(number); });
   frame.client().installEventFilter(this);
@@ -101,6 +106,7 @@ void FrameSpeech::FollowSettings() {
   device_ = device;
   command_ = command;
   reader_->Abort();
+  reader_->ForgetFailures();
   port_->speaker().SetCommand(command);
   SetMenuEnabled(StartSpeechProgram());
 }
@@ -130,7 +136,9 @@ bool FrameSpeech::StartSpeechProgram() {
     case kSpeakerDevice:
       // The speaker starts anew for each text; with no text it has nothing
       // to do, so only its presence is checked.
-      return port_->speaker().Available();
+      if (port_->speaker().Available()) return true;
+      SayFailure(speech::SpeechFailure::kSpeakerNotStarted, true);
+      return false;
     default:
       return false;
   }
@@ -217,7 +225,16 @@ void FrameSpeech::StartReading(speech::ReadingMode mode) {
 }
 
 void FrameSpeech::KeepTicking() {
-  if ((reader_->Reading() || port_->Waiting()) && !ticker_.isActive()) ticker_.start();
+  if ((reader_->Watching() || port_->Waiting()) && !ticker_.isActive()) ticker_.start();
+}
+
+// In the info band each time (the editing area's name, so a reader hears
+// it), in a message box the first time; the box waits for the event loop,
+// as the failure may come in the middle of building the window.
+void FrameSpeech::SayFailure(speech::SpeechFailure failure, bool first) {
+  const std::string text = speech::SpeechFailureText(failure, port_->speaker().ProgramName());
+  frame_.screen().ShowInfoText(platform::Utf8ToUtf16(text));
+  if (first) DeferredMessages(&frame_).Show({text, kApplicationName, MessageIcon::kWarning});
 }
 
 void FrameSpeech::ShowReadingEnd() {

@@ -49,6 +49,7 @@ class FrameSpeech : public QObject {
   void UpdateChecks();
   void KeepTicking();
   void ShowReadingEnd();
+  void SayFailure(speech::SpeechFailure failure, bool first);
   void ReportAfter(int command);
   void SayReport(speech::ReportKind kind, speech::CommandSnapshot before);
 

@@ -56,8 +56,8 @@ bool BusSpeechPort::Flush() {
   return false;
 }
 
-void BusSpeechPort::StartSpeaker(const std::string& text) {
-  speaker_.Speak(text);
+bool BusSpeechPort::StartSpeaker(const std::string& text) {
+  return speaker_.Speak(text);
 }
 
 }  // namespace rovo::speech

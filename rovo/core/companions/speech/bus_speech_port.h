@@ -22,9 +22,10 @@ class BusSpeechPort : public SpeechPort {
 
   void PostToTalker(uint32_t message, uint64_t wparam, int64_t lparam) override;
   bool TalkerPresent() override;
-  void StartSpeaker(const std::string& text) override;
+  bool StartSpeaker(const std::string& text) override;
   bool SpeakerRunning() override { return speaker_.Running(); }
   void StopSpeaker() override { speaker_.Stop(); }
+  bool SpeakerFailed() override { return speaker_.Failed(); }
 
   // Sends what waits; true while something still waits.
   bool Flush();

@@ -30,9 +30,14 @@ class CommandLineSpeaker {
 
   // True when the program can be found.
   bool Available() const;
+  // False when the program could not be started.
   bool Speak(const std::string& text);
   bool Running() { return process_.Running(); }
   void Stop() { process_.Stop(); }
+  // The last speaker ended with an error status or a signal.
+  bool Failed() const { return process_.EndedBadly(); }
+  // The program's name as the command names it.
+  std::string ProgramName() const { return SplitSpeakerCommand(command_).front(); }
 
  private:
   std::string command_;

@@ -17,10 +17,12 @@ class SpeechPort {
   virtual bool TalkerPresent() = 0;
 
   // Starts the speaker with `text` (UTF-8) as its one last argument, ending
-  // one that still speaks.
-  virtual void StartSpeaker(const std::string& text) = 0;
+  // one that still speaks. False when it could not be started.
+  virtual bool StartSpeaker(const std::string& text) = 0;
   virtual bool SpeakerRunning() = 0;
   virtual void StopSpeaker() = 0;
+  // The speaker that ended last ended with an error (not stopped by us).
+  virtual bool SpeakerFailed() = 0;
 };
 
 }  // namespace rovo::speech

@@ -44,8 +44,12 @@ int SpeechReader::Device() const {
 
 void SpeechReader::SpeakText(const std::u16string& text) {
   if (Device() == kSpeakerDevice) {
-    port_.StartSpeaker(SpeakerArgument(text));
     last_text_length_ = text.size();
+    if (!port_.StartSpeaker(SpeakerArgument(text))) {
+      Failed(SpeechFailure::kSpeakerNotStarted);
+      return;
+    }
+    speaker_watched_ = true;
     return;
   }
   const std::vector<TalkerMessage> messages = TalkerTextMessages(text);
@@ -104,6 +108,7 @@ void SpeechReader::ReadLineFromCaret() {
 void SpeechReader::StartReading(ReadingMode mode) {
   if (Reading()) Finish(true);
   command_mode_ = mode;
+  failed_ = false;
   result_ = 0;
   paused_ = false;
   held_piece_ = false;
@@ -144,6 +149,11 @@ void SpeechReader::StartReading(ReadingMode mode) {
     case ReadingMode::kNone:
       return;
   }
+  if (failed_) {
+    result_ = kReadingAborted;
+    Finish(true);
+    return;
+  }
   if (!set_mode) {
     Finish(false);
     return;
@@ -157,6 +167,7 @@ void SpeechReader::WaitForPiece(size_t characters) {
 }
 
 void SpeechReader::PieceSpoken() {
+  failure_told_ = false;  // heard: a later failure is news again
   if (!Reading()) return;
   result_ = kPieceFinished;
   if (paused_) {
@@ -210,13 +221,28 @@ void SpeechReader::Abort() {
   Finish(true);
 }
 
+void SpeechReader::TalkerNotSpoken(int64_t reason) {
+  Failed(TalkerFailure(reason));
+}
+
+void SpeechReader::Failed(SpeechFailure failure) {
+  failed_ = true;
+  if (Reading()) {
+    StopSpeech();
+    result_ = kReadingAborted;
+    Finish(true);
+  }
+  const bool first = !failure_told_;
+  failure_told_ = true;
+  if (on_failure_) on_failure_(failure, first);
+}
+
 void SpeechReader::Tick() {
-  if (!Reading() || paused_) return;
   if (Device() == kSpeakerDevice) {
-    // The speaker says nothing back: its end is the end of the piece.
-    if (!port_.SpeakerRunning()) PieceSpoken();
+    TickSpeaker();
     return;
   }
+  if (!Reading() || paused_) return;
   if (!port_.TalkerPresent() || now_() >= deadline_) {
     // The talker has gone or will not answer: end as Escape would, so the
     // reading never hangs on an answer that cannot come.
@@ -224,6 +250,21 @@ void SpeechReader::Tick() {
     result_ = kReadingAborted;
     Finish(true);
   }
+}
+
+// The speaker says nothing back: its end is the end of the piece, and an
+// end with an error is a failure.
+void SpeechReader::TickSpeaker() {
+  if (paused_ || port_.SpeakerRunning()) return;
+  if (speaker_watched_) {
+    speaker_watched_ = false;
+    if (port_.SpeakerFailed()) {
+      Failed(SpeechFailure::kSpeakerFailed);
+      return;
+    }
+    failure_told_ = false;
+  }
+  if (Reading()) PieceSpoken();
 }
 
 // After the loop: the view follows the reading, and the part of the caret

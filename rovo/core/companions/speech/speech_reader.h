@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "rovo/core/companions/speech/speech_failure.h"
 #include "rovo/core/companions/speech/speech_port.h"
 #include "rovo/core/document/braille_document.h"
 #include "rovo/core/translation/kana_translator.h"
@@ -36,6 +37,11 @@ class SpeechReader {
 
   // Called when a continuous reading has ended and moved the view.
   void SetReadingEndHandler(std::function<void()> handler) { on_end_ = std::move(handler); }
+  // Told of each failure to make speech heard (after a reading it stopped
+  // has ended); `first` until speech is heard again or ForgetFailures.
+  using FailureHandler = std::function<void(SpeechFailure failure, bool first)>;
+  void SetFailureHandler(FailureHandler handler) { on_failure_ = std::move(handler); }
+  void ForgetFailures() { failure_told_ = false; }
 
   void SpeakText(const std::u16string& text);
   void StopSpeech();
@@ -58,6 +64,9 @@ class SpeechReader {
 
   // The talker's 0x415 or the speaker's end: the next line.
   void PieceSpoken();
+  // The talker's answer that it could not make the text heard: a reading
+  // stops rather than race through lines nobody hears.
+  void TalkerNotSpoken(int64_t reason);
   // Keys during a reading; true when the key was taken by the reading.
   bool EscapePressed();
   bool PeriodPressed();
@@ -69,18 +78,26 @@ class SpeechReader {
   void Abort();
   // Checks the speaker's end, the talker's presence and the time allowed.
   void Tick();
+  // A reading runs or a speaker's end is still to be seen: keep ticking.
+  bool Watching() const { return Reading() || speaker_watched_; }
 
  private:
   int Device() const;
   void Finish(bool aborted);
   void AdvanceOrEnd();
   void WaitForPiece(size_t characters);
+  void TickSpeaker();
+  void Failed(SpeechFailure failure);
 
   BrailleDocument& document_;
   KanaTranslator& translator_;
   SpeechPort& port_;
   std::function<Clock::time_point()> now_;
   std::function<void()> on_end_;
+  FailureHandler on_failure_;
+  bool failure_told_ = false;
+  bool failed_ = false;           // since the reading started
+  bool speaker_watched_ = false;  // a speaker started whose end is not yet seen
 
   ReadingMode mode_ = ReadingMode::kNone;
   ReadingMode command_mode_ = ReadingMode::kNone;

@@ -28,18 +28,29 @@ class FakeSpeechPort : public SpeechPort {
     }
   }
   bool TalkerPresent() override { return talker_present; }
-  void StartSpeaker(const std::string& text) override {
+  bool StartSpeaker(const std::string& text) override {
+    if (!speaker_starts) return false;
     texts.push_back(text);
     speaker_running = true;
+    speaker_failed = false;
+    return true;
   }
   bool SpeakerRunning() override { return speaker_running; }
   void StopSpeaker() override {
     speaker_running = false;
     ++stops;
   }
+  bool SpeakerFailed() override { return speaker_failed; }
+  // The speaker ends by itself, well or with an error.
+  void EndSpeaker(bool failed) {
+    speaker_running = false;
+    speaker_failed = failed;
+  }
 
   bool talker_present = true;
+  bool speaker_starts = true;
   bool speaker_running = false;
+  bool speaker_failed = false;
   int stops = 0;
   std::vector<TalkerMessage> posted;
   std::vector<std::string> texts;  // UTF-8, each as it was complete

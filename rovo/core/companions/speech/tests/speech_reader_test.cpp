@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "rovo/core/companions/speech/tests/fake_speech_port.h"
 #include "tests/support/sandbox.h"
 
@@ -191,6 +195,74 @@ TEST_F(SpeechReaderTest, TheCommandLineSpeakerIsPacedByTheEndOfEachSpeaker) {
   EXPECT_TRUE(reader.EscapePressed());
   EXPECT_EQ(port.stops, 1);
   EXPECT_TRUE(port.posted.empty());
+}
+
+// Speech nobody hears: the reading stops where it was and the failure is
+// told, the first time as news, again only after speech was heard.
+TEST_F(SpeechReaderTest, SpeechThatCannotBeHeardStopsTheReadingAndIsToldOnce) {
+  std::vector<std::pair<SpeechFailure, bool>> told;
+  reader.SetFailureHandler([&](SpeechFailure f, bool first) { told.emplace_back(f, first); });
+  PlaceCaret(0, 0, 0);
+  struct Case {
+    const char* what;
+    int device;
+    std::function<void()> fail;  // after the first line was handed over
+    SpeechFailure expected;
+  } cases[] = {
+      {"speaker ends with an error", 2, [&] { port.EndSpeaker(true); },
+       SpeechFailure::kSpeakerFailed},
+      {"talker has no sound device", 1,
+       [&] { reader.TalkerNotSpoken(protocols::talker::kNoSoundDevice); },
+       SpeechFailure::kTalkerNoSoundDevice},
+      {"talker has no voice", 1, [&] { reader.TalkerNotSpoken(protocols::talker::kNoVoice); },
+       SpeechFailure::kTalkerNoVoice},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    options.SetSpeechDevice(c.device);
+    port.texts.clear();
+    told.clear();
+    reader.ForgetFailures();
+    reader.StartReading(ReadingMode::kAllData);
+    ASSERT_TRUE(reader.Reading());
+    c.fail();
+    reader.Tick();
+    EXPECT_FALSE(reader.Reading());
+    EXPECT_EQ(reader.result(), kReadingAborted);
+    EXPECT_EQ(port.texts.size(), 1u) << "no line after the failed one";
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], std::make_pair(c.expected, true));
+    // Again without speech heard in between: told, but not as news.
+    reader.ReadLine();
+    c.fail();
+    reader.Tick();
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_FALSE(told[1].second);
+    // Heard once more, then failing: news again.
+    reader.ReadLine();
+    if (c.device == 2) port.EndSpeaker(false);
+    reader.PieceSpoken();
+    reader.Tick();
+    reader.ReadLine();
+    c.fail();
+    reader.Tick();
+    ASSERT_EQ(told.size(), 3u);
+    EXPECT_TRUE(told[2].second);
+  }
+}
+
+TEST_F(SpeechReaderTest, ASpeakerThatCannotStartEndsTheReadingAtOnce) {
+  std::vector<SpeechFailure> told;
+  reader.SetFailureHandler([&](SpeechFailure f, bool) { told.push_back(f); });
+  options.SetSpeechDevice(2);
+  port.speaker_starts = false;
+  PlaceCaret(0, 0, 0);
+  reader.StartReading(ReadingMode::kAllData);
+  EXPECT_FALSE(reader.Reading());
+  EXPECT_EQ(ends, 1);
+  for (int i = 0; i < 5; ++i) reader.Tick();
+  EXPECT_EQ(told, std::vector<SpeechFailure>{SpeechFailure::kSpeakerNotStarted});
+  EXPECT_FALSE(reader.Watching());
 }
 
 TEST_F(SpeechReaderTest, TheCaretCellIsReadAsKanaDotsOrBoth) {
