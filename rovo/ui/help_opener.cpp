@@ -1,9 +1,14 @@
 #include "rovo/ui/help_opener.h"
 
-#include <QDesktopServices>
-#include <QUrl>
+#include <QApplication>
 
+#include <filesystem>
+
+#include "rovo/core/common/message_box.h"
 #include "rovo/core/companions/help/help_files.h"
+#include "rovo/core/settings/option_store.h"
+#include "rovo/ui/help_window.h"
+#include "rovo/ui/qt_message_host.h"
 
 namespace rovo::ui {
 namespace {
@@ -16,12 +21,22 @@ std::function<void(const std::string&)>& Opener() {
 }  // namespace
 
 void OpenHelpPage(const char* name) {
-  std::string path = help::HelpFilePath(name);
+  const std::string asked = name;
+  const size_t hash = asked.find('#');
+  const std::string page = asked.substr(0, hash);
+  const std::string anchor = hash == std::string::npos ? "" : asked.substr(hash + 1);
+  const std::string path = help::HelpFilePath(OptionStore{}, page);
   if (Opener()) {
-    Opener()(path);
+    Opener()(anchor.empty() ? path : path + "#" + anchor);
     return;
   }
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+  if (!std::filesystem::is_regular_file(path)) {
+    QtMessageHost(QApplication::activeWindow())
+        .Show(
+            {"ヘルプファイルが見つかりません。\n" + path, kApplicationName, MessageIcon::kWarning});
+    return;
+  }
+  HelpWindow::ShowPage(path, anchor);
 }
 
 void SetHelpOpener(std::function<void(const std::string& path)> opener) {

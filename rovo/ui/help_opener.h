@@ -1,4 +1,4 @@
-// Opens a help page with the desktop's own opener, never through a shell.
+// Opens a help page in the program's help window.
 #pragma once
 
 #include <functional>
@@ -6,7 +6,9 @@
 
 namespace rovo::ui {
 
-// Opens help folder + `name`; what the desktop answers is ignored.
+// Opens help folder + `name` ("page.html" or "page.html#anchor") from the
+// help folder setting, or the installed pages when it is empty; a missing
+// page is said in a message box.
 void OpenHelpPage(const char* name);
 
 // Tests see the path instead of a browser window; nullptr restores the desktop.

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "rovo/core/screen/menu_ids.h"
+#include "rovo/core/settings/option_store.h"
 #include "rovo/core/settings/program_paths.h"
 
 namespace rovo::help {
@@ -36,6 +37,17 @@ const char* HelpFileOfMenu(int menu_id) {
     default:
       return nullptr;
   }
+}
+
+std::string HelpFolderInUse(const OptionStore& options) {
+  std::string folder = options.ChosenHelpFolder();
+  if (folder.empty()) return HelpFolder();
+  if (!folder.ends_with('/')) folder += '/';
+  return folder;
+}
+
+std::string HelpFilePath(const OptionStore& options, const std::string& name) {
+  return HelpFolderInUse(options) + name;
 }
 
 std::string HelpFilePath(const std::string& name) {

@@ -5,6 +5,10 @@
 #include <span>
 #include <string>
 
+namespace rovo {
+class OptionStore;
+}
+
 namespace rovo::help {
 
 inline constexpr const char* kContents = "index.html";          // menu 40057, command 11
@@ -24,6 +28,12 @@ std::span<const HelpFile> HelpFiles();
 // The help page a menu command opens; nullptr for other commands.
 const char* HelpFileOfMenu(int menu_id);
 
+// The help folder setting when it names one, else the installed pages
+// (HelpFolder()); ends in "/".
+std::string HelpFolderInUse(const OptionStore& options);
+
+std::string HelpFilePath(const OptionStore& options, const std::string& name);
+// The installed page.
 std::string HelpFilePath(const std::string& name);
 
 }  // namespace rovo::help

@@ -1,9 +1,11 @@
-// The editor window's dictionary, help and about items: help pages reach the
-// desktop's opener, the about box names the program, and the real dictionary
+// The editor window's dictionary, help and about items: help pages open in
+// the program's help window, the about box names the program, and the real dictionary
 // tool started by the editor shows the entries of the word at the caret.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -25,6 +27,7 @@
 #include "rovo/ui/editor/frame_commands.h"
 #include "rovo/ui/editor/tests/window_fixture.h"
 #include "rovo/ui/help_opener.h"
+#include "rovo/ui/help_window.h"
 
 namespace rovo::ui {
 namespace {
@@ -46,6 +49,43 @@ TEST_F(CompanionMenus, HelpItemsAndTheHelpKeyOpenTheirPagesInTheHelpFolder) {
   EXPECT_EQ(opened[0], folder + "index.html");
   EXPECT_EQ(opened[1], folder + "kigou.html");
   EXPECT_EQ(opened[2], folder + "index.html");
+}
+
+// Without a web browser the help still opens: in the program's own window,
+// at the anchor asked for, from the help folder the settings name.
+TEST_F(CompanionMenus, HelpOpensInsideTheProgramFromTheChosenFolderAtItsAnchor) {
+  const std::string folder = sandbox_.root() + "/myhelp/";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder + "index.html")
+      << "<html><head><meta charset=\"utf-8\"><title>私の目次</title></head><body>"
+         "<h1>自分で置いたヘルプ</h1><p>まえがき</p><h2 id=\"later\">あとの節</h2></body></html>";
+  options().SetChosenHelpFolder(folder);
+  frame().MenuAction(screen::kMenuHelpContents)->trigger();
+  HelpWindow* window = HelpWindow::Current();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->browser()->source().toLocalFile().toStdString(), folder + "index.html");
+  EXPECT_TRUE(window->browser()->toPlainText().contains(QString::fromUtf8("自分で置いたヘルプ")));
+  EXPECT_EQ(window->windowTitle(), QString::fromUtf8("私の目次"));
+  EXPECT_EQ(window->focusWidget(), window->browser()) << "the keyboard is in the page";
+
+  OpenHelpPage("index.html#later");
+  EXPECT_EQ(HelpWindow::Current(), window) << "one help window";
+  EXPECT_EQ(window->browser()->source().fragment(), QStringLiteral("later"));
+
+  // A page that is not there is said, not ignored.
+  std::filesystem::remove(folder + "index.html");
+  QString said;
+  QTimer::singleShot(0, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      said = box->text();
+      box->accept();
+    }
+  });
+  frame().MenuAction(screen::kMenuHelpContents)->trigger();
+  EXPECT_EQ(said.toStdString(), "ヘルプファイルが見つかりません。\n" + folder + "index.html");
+  window->close();
+  options().SetChosenHelpFolder("");
 }
 
 TEST_F(CompanionMenus, AboutBoxNamesTheProgramAndVersionWithOkOnly) {
