@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/process_paths.h"
 #include "protocols/print_handover.h"
@@ -16,6 +18,39 @@ std::string DocumentDataFolder(const OptionStore& options) {
   folder = AbsolutePath(folder);
   if (!folder.ends_with('/')) folder += '/';
   return folder;
+}
+
+std::string NewBookFolder(const OptionStore& options) {
+  const std::string folder = DocumentDataFolder(options);
+  if (platform::MakeFolders(folder)) return folder;
+  return FolderWithSeparator(platform::HomeFolder() + "/");
+}
+
+namespace {
+
+std::string Lowered(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string MatchingNameIgnoringCase(const std::string& path) {
+  std::error_code error;
+  if (std::filesystem::exists(path, error)) return path;
+  const std::string folder = FolderOf(path);
+  const std::string wanted = Lowered(FileNameOf(path));
+  std::string found;
+  std::filesystem::directory_iterator it(folder, error), end;
+  for (; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (Lowered(name) != wanted || !it->is_regular_file(error)) continue;
+    if (!found.empty()) return path;  // more than one: no guess
+    found = FolderWithSeparator(path) + name;
+  }
+  return found.empty() ? path : found;
 }
 
 std::string UntitledName(const std::string& folder, int number) {

@@ -15,6 +15,15 @@ inline constexpr const char* kUntitledStem = "NewVekaFile";
 
 // The folder offered for new documents, ending in "/".
 std::string DocumentDataFolder(const OptionStore& options);
+// Where a new book is named: the document folder, made when it is not there
+// yet, or the home folder when it cannot be made, so that the title names
+// the folder the save dialog really opens.
+std::string NewBookFolder(const OptionStore& options);
+
+// A typed name that is not there: the one file of its folder whose name is
+// the same with letter case ignored (typed with Caps Lock on), else the
+// name as it was typed.
+std::string MatchingNameIgnoringCase(const std::string& path);
 
 // "NewVekaFile" + n + ".vka" in the folder.
 std::string UntitledName(const std::string& folder, int number);

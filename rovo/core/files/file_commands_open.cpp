@@ -117,11 +117,18 @@ void FileCommands::TranscribeText() {
 
 void FileCommands::OpenWithChooser() {
   if (!Untitled()) RememberFileState();
-  const std::string folder =
-      Untitled() ? DocumentDataFolder(options()) : FolderWithSeparator(p_.window.FilePath());
+  const std::string folder = FolderWithSeparator(p_.window.FilePath());
   if (!p_.chooser.SelectFiles(kSelectOpen, folder)) return;
-  for (const std::string& file : p_.chooser.SelectedFiles()) {
+  for (const std::string& chosen : p_.chooser.SelectedFiles()) {
+    const std::string file = MatchingNameIgnoringCase(chosen);
     if (!HasVkaExtension(file)) return;
+    // Said here: another editor started for a missing file would be left
+    // as an empty window.
+    if (!Exists(file)) {
+      p_.messages.Show({kFileNotFoundText + file, p_.window.Title(), MessageIcon::kInformation,
+                        MessageButtons::kOk});
+      return;
+    }
     if (file == p_.window.FilePath() && !Untitled()) {
       if (AskReload("")) OpenHere(file);
       return;

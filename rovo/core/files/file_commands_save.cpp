@@ -3,6 +3,7 @@
 #include "rovo/core/files/file_command_names.h"
 #include "rovo/core/files/file_commands.h"
 #include "rovo/core/files/select_files_mode.h"
+#include "rovo/core/settings/program_paths.h"
 
 namespace rovo {
 
@@ -15,7 +16,9 @@ bool FileCommands::ChooseSaveTarget(SaveDialog dialog, std::string& target) {
     target = *chosen;
     return true;
   }
-  const std::string initial = untitled ? DocumentDataFolder(options()) : p_.window.FilePath();
+  // A new book's dialog opens in the folder its title names.
+  const std::string initial =
+      untitled ? FolderWithSeparator(p_.window.FilePath()) : p_.window.FilePath();
   if (!p_.chooser.SelectFiles(kSelectSave, initial)) return false;
   std::vector<std::string> chosen = p_.chooser.SelectedFiles();
   if (chosen.empty()) return false;

@@ -12,8 +12,7 @@ void FileCommands::NameUntitled() {
   placeholder_name_ = true;
   // The program's folder is not the user's to write on this system; the
   // document folder is where a save without renaming can land.
-  p_.window.SetFilePath(
-      UntitledName(DocumentDataFolder(options()), p_.processes.NextUntitledNumber()));
+  p_.window.SetFilePath(UntitledName(NewBookFolder(options()), p_.processes.NextUntitledNumber()));
 }
 
 StartUpOutcome FileCommands::StartUp(const CommandLine& command_line) {
@@ -27,7 +26,7 @@ StartUpOutcome FileCommands::StartUp(const CommandLine& command_line) {
     }
   }
   if (command_line.kind == CommandLine::Kind::kFile) {
-    const std::string path = AbsolutePath(command_line.path);
+    const std::string path = MatchingNameIgnoringCase(AbsolutePath(command_line.path));
     if (p_.processes.RaiseEditorWithFile(path)) return StartUpOutcome::kEndProcess;
     // A path that is not there leaves a new document rather than a window
     // without a name.

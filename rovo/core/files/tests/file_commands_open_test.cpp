@@ -135,6 +135,45 @@ TEST_F(OpenTest, AMissingFileIsReportedAndTheWindowStaysUntouched) {
   EXPECT_TRUE(editors.recent.empty());
 }
 
+// Caps Lock on while typing a name: the one file that matches it with letter
+// case ignored is opened; no match, or more than one, is a missing file, said
+// by this window with no other editor started for it.
+TEST_F(OpenTest, ATypedNameInCapitalsOpensTheOneFileThatMatchesIgnoringCase) {
+  const std::string day = Book("day1.vka");
+  Book("Twin.vka");
+  Book("twin.VKA");
+  struct Case {
+    std::string typed;
+    std::string opened;  // "" when it is said to be missing
+  } cases[] = {
+      {sandbox.File("DAY1.VKA"), day},
+      {sandbox.File("Day1.vka"), day},
+      {sandbox.File("TWIN.VKA"), ""},  // two match: no guess
+      {sandbox.File("NONE.VKA"), ""},
+  };
+  const std::string own = Book("own.vka");
+  commands.StartUp(ParseCommandLine(own));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    messages.shown.clear();
+    editors.started.clear();
+    chooser.choices.push_back(Files{c.typed});
+    commands.OpenWithChooser();
+    if (c.opened.empty()) {
+      ASSERT_EQ(messages.shown.size(), 1u);
+      EXPECT_EQ(messages.shown[0].text, std::string(kFileNotFoundText) + c.typed);
+      EXPECT_TRUE(editors.started.empty()) << "no editor left behind for a missing file";
+    } else {
+      EXPECT_TRUE(messages.shown.empty());
+      EXPECT_EQ(editors.started, Files{c.opened});
+    }
+  }
+  // From the command line as well.
+  window.path.clear();
+  commands.StartUp(ParseCommandLine(sandbox.File("DAY1.VKA")));
+  EXPECT_EQ(window.path, day);
+}
+
 TEST_F(OpenTest, ARefusedFileNeverBecomesTheWindowsFile) {
   // Saving would otherwise write the window's document over the user's file.
   const std::string broken = sandbox.File("broken.vka");

@@ -1,6 +1,8 @@
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "rovo/core/files/file_command_names.h"
 #include "rovo/core/files/select_files_mode.h"
@@ -121,7 +123,21 @@ TEST_F(StartUpTest, AnEmptyCommandLineReopensTheLastFileOnlyWhenResumingAndFree)
   EXPECT_TRUE(messages.shown.empty());
 }
 
+// A home of the test's own: a new book makes its document folder there.
+class HomeInSandbox {
+ public:
+  explicit HomeInSandbox(const std::string& home) {
+    if (const char* h = std::getenv("HOME")) old_ = h;
+    setenv("HOME", home.c_str(), 1);
+  }
+  ~HomeInSandbox() { setenv("HOME", old_.c_str(), 1); }
+
+ private:
+  std::string old_;
+};
+
 TEST_F(StartUpTest, UntitledDocumentsAreNumberedFromTheSharedCounter) {
+  HomeInSandbox home(sandbox.root());
   editors.next_untitled = 7;
   StartUntitled();
   EXPECT_EQ(window.path, sandbox.File("NewVekaFile7.vka"));
@@ -129,6 +145,34 @@ TEST_F(StartUpTest, UntitledDocumentsAreNumberedFromTheSharedCounter) {
   StartUntitled();
   EXPECT_EQ(window.path, DefaultDataFolder() + "NewVekaFile8.vka");
   EXPECT_TRUE(commands.Untitled());
+}
+
+// The folder in a new book's title is there, and the save and open dialogs
+// start in it; one that cannot be made gives way to the home folder.
+TEST_F(StartUpTest, ANewBooksFolderIsMadeAndTheDialogsStartThere) {
+  HomeInSandbox home(sandbox.root());
+  struct Case {
+    std::string data_folder;  // the setting
+    std::string named_in;     // the folder of the new book's name
+  } cases[] = {
+      {"", sandbox.root() + "/VkaData/"},
+      {sandbox.File("books/new"), sandbox.File("books/new/")},
+      {sandbox.File("plain.txt/sub"), sandbox.root() + "/"},  // under a file: cannot be made
+  };
+  std::ofstream(sandbox.File("plain.txt")) << "x";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.data_folder);
+    options.SetDataFolder(c.data_folder);
+    chooser.calls.clear();
+    StartUntitled();
+    EXPECT_EQ(FolderWithSeparator(window.path), c.named_in);
+    EXPECT_TRUE(std::filesystem::is_directory(c.named_in));
+    commands.Save(SaveDialog::kFileSelect);
+    commands.OpenWithChooser();
+    ASSERT_EQ(chooser.calls.size(), 2u);
+    EXPECT_EQ(chooser.calls[0].initial_path, c.named_in);
+    EXPECT_EQ(chooser.calls[1].initial_path, c.named_in);
+  }
 }
 
 TEST(FileCommandNames, PrintCopyAndStartFailures) {
