@@ -20,9 +20,11 @@
 #include "companions/rorerev/core/page_geometry.h"
 #include "companions/rorerev/ui/pdf_output.h"
 #include "companions/rorerev/ui/print_window.h"
+#include "platform/held_file.h"
 #include "platform/output_file.h"
 #include "platform/standard_descriptors.h"
 #include "protocols/print_handover.h"
+#include "rovo/core/files/file_command_names.h"
 
 namespace {
 
@@ -101,6 +103,14 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "rorerev: 開始ページは終了ページ以下の値にしてください。\n");
     return 2;
   }
+  // The editor's print copy is ours: held while we run (the editor hands
+  // its hold over as well), removed however we end, and the copies of
+  // printing programs that are gone are cleared away.
+  const bool print_copy = rorerev::IsEditorPrintCopy(request.book);
+  const std::optional<platform::HeldFile> held =
+      print_copy ? platform::HeldFile::Hold(request.book) : std::nullopt;
+  if (print_copy) platform::RemoveFileOnEndSignals(request.book);
+  platform::RemoveUnheldFiles(rovo::PrintCopyFolder(), protocols::print_handover::kCopyPrefix);
   std::string reason;
   std::optional<rorerev::BrailleBook> book =
       rorerev::LoadBook(request.book, request.lines_per_page, reason);
@@ -126,7 +136,6 @@ int main(int argc, char* argv[]) {
       status = app.exec();
     }
   }
-  // The editor's print copy is ours once we are done with it.
-  if (rorerev::IsEditorPrintCopy(request.book)) std::remove(request.book.c_str());
+  if (print_copy) std::remove(request.book.c_str());
   return status;
 }

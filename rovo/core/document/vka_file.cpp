@@ -122,16 +122,10 @@ bool SaveDocument(const std::string& shown_path, BrailleDocument& document,
   // A book reached through a symbolic link is saved into the file it points
   // to; replacing the link itself would leave that file untouched.
   const std::string path = platform::ResolvedPath(shown_path);
-  DocumentLayout layout = document.Layout();
   platform::SafeFileWriter writer;
   bool ok = writer.Open(path);
   if (ok) {
-    writer.Write(BuildVkaHeader(PackCatalog(catalog), document.PageCount(),
-                                {layout.cells_per_line, layout.lines_per_page}));
-    ForEachSavedLine(document, [&](const std::string& line) {
-      writer.Write(line.empty() ? std::string_view("  ") : std::string_view(line));
-      writer.Write("\r\n");
-    });
+    WriteVkaFile(document, catalog, [&](std::string_view piece) { writer.Write(piece); });
     bool backup = document.options().BackupOnSave() == 1 && platform::FileExists(path);
     ok = writer.Commit([&] {
       if (backup && writer.in_place()) {

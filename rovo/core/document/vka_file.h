@@ -45,6 +45,10 @@ bool BackupDocument(const std::string& path, MessageHost& messages);
 template <typename Fn>
 void ForEachSavedLine(const BrailleDocument& document, Fn&& fn);
 
+// The whole file that saving the document writes, in pieces, to write(piece).
+template <typename Write>
+void WriteVkaFile(const BrailleDocument& document, const CatalogRecord& catalog, Write&& write);
+
 }  // namespace rovo
 
 #include "rovo/core/document/vka_file_lines.h"

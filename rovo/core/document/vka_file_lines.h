@@ -1,5 +1,13 @@
-// The line walk of a saved document, shared by saving and its benchmark.
+// The line walk of a saved document, shared by saving and its benchmark,
+// and the whole file it makes.
 #pragma once
+
+#include <string>
+#include <string_view>
+
+#include "rovo/core/catalog/catalog_record.h"
+#include "rovo/core/document/braille_document.h"
+#include "rovo/core/document/vka_format.h"
 
 namespace rovo {
 
@@ -26,6 +34,17 @@ void ForEachSavedLine(const BrailleDocument& document, Fn&& fn) {
       fn(body[next_body++]);
     }
   }
+}
+
+template <typename Write>
+void WriteVkaFile(const BrailleDocument& document, const CatalogRecord& catalog, Write&& write) {
+  const DocumentLayout layout = document.Layout();
+  write(BuildVkaHeader(PackCatalog(catalog), document.PageCount(),
+                       {layout.cells_per_line, layout.lines_per_page}));
+  ForEachSavedLine(document, [&](const std::string& line) {
+    write(line.empty() ? std::string_view("  ") : std::string_view(line));
+    write("\r\n");
+  });
 }
 
 }  // namespace rovo

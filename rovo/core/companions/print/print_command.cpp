@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/file_error.h"
+#include "platform/held_file.h"
 #include "platform/safe_file.h"
 #include "protocols/print_handover.h"
 #include "rovo/core/common/message_box.h"
@@ -15,6 +16,7 @@
 
 namespace rovo {
 
+using protocols::print_handover::kCopyPrefix;
 using protocols::print_handover::kEditorArgument;
 using protocols::print_handover::kPrintProgram;
 
@@ -46,12 +48,28 @@ std::optional<VkaLayout> ReadCopyLayout(const std::string& path, platform::FileE
 
 }  // namespace
 
-bool PrintDocument(const std::string& copy_path, BrailleDocument& document,
+bool PrintDocument(const std::string& wanted_path, BrailleDocument& document,
                    const CatalogRecord& catalog, MessageHost& messages) {
-  if (!SaveDocument(copy_path, document, catalog, messages)) {
+  const std::string folder = FolderWithSeparator(wanted_path);
+  const std::string name = wanted_path.substr(folder.size());
+  const size_t dot = name.rfind('.');
+  const std::string stem = name.substr(0, dot),
+                    extension = dot == std::string::npos ? "" : name.substr(dot);
+  // Copies whose printing program is gone (killed, say) go first.
+  platform::RemoveUnheldFiles(folder, kCopyPrefix);
+  // Two editors printing in the same second get two copies: the name is
+  // taken exclusively, and held until the printing program ends.
+  std::optional<platform::HeldFile> copy = platform::HeldFile::Create(folder, stem, extension);
+  bool written = copy.has_value();
+  if (copy)
+    WriteVkaFile(document, catalog,
+                 [&](std::string_view piece) { written = copy->Write(piece) && written; });
+  if (!written) {
+    if (copy) platform::RemoveFile(copy->path());
     messages.Show({kPrintCopyFailed, kApplicationName, MessageIcon::kWarning});
     return false;
   }
+  const std::string& copy_path = copy->path();
   platform::FileError error;
   const std::optional<VkaLayout> layout = ReadCopyLayout(copy_path, error);
   if (!layout) {
