@@ -10,6 +10,8 @@ namespace platform {
 inline constexpr const char* kOutputIsInputText = "出力が入力と同じファイルです";
 inline constexpr const char* kOutputNotRegularText =
     "通常のファイルではないので書き出しません（デバイスや FIFO です）";
+inline constexpr const char* kInputNotRegularText =
+    "通常のファイルではないので読みません（デバイスや FIFO です）";
 
 // Empty when `output` may be written; else why not. "-" stands for the
 // standard output, which must not be the input either.

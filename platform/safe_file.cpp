@@ -257,8 +257,69 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, FileError& error
   return ReadFileAtMost(path, SIZE_MAX, bytes, error, too_large);
 }
 
+namespace {
+
+bool ReadToEnd(int fd, size_t max_bytes, std::string& bytes, FileError& error, bool& too_large) {
+  char chunk[kBufferSize];
+  for (;;) {
+    ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error = FileErrorFromErrno(errno);
+      return false;
+    }
+    if (n == 0) return true;
+    if (static_cast<size_t>(n) > max_bytes - bytes.size()) {
+      too_large = true;
+      error = FileErrorFromErrno(EFBIG);
+      bytes.clear();
+      bytes.shrink_to_fit();
+      return false;
+    }
+    try {
+      bytes.append(chunk, static_cast<size_t>(n));
+    } catch (const std::bad_alloc&) {
+      error = FileErrorFromErrno(ENOMEM);
+      return false;
+    }
+  }
+}
+
+}  // namespace
+
 bool ReadFileAtMost(const std::string& path, size_t max_bytes, std::string& bytes, FileError& error,
                     bool& too_large) {
+  bytes.clear();
+  too_large = false;
+  // Not blocking in the open: a FIFO with no writer would hold us there.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    error = FileErrorFromErrno(errno);
+    return false;
+  }
+  struct stat st;
+  const bool known = fstat(fd, &st) == 0;
+  if (!known || !S_ISREG(st.st_mode)) {
+    // A FIFO blocks or never ends, /dev/zero never ends: only files are read.
+    error = FileErrorFromErrno(known && S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+    ::close(fd);
+    return false;
+  }
+  // The size is a hint only: a file can shrink or grow while it is read.
+  try {
+    bytes.reserve(std::min(static_cast<size_t>(st.st_size), max_bytes));
+  } catch (const std::exception&) {
+    error = FileErrorFromErrno(ENOMEM);
+    ::close(fd);
+    return false;
+  }
+  const bool ok = ReadToEnd(fd, max_bytes, bytes, error, too_large);
+  ::close(fd);
+  return ok;
+}
+
+bool ReadStreamAtMost(const std::string& path, size_t max_bytes, std::string& bytes,
+                      FileError& error, bool& too_large) {
   bytes.clear();
   too_large = false;
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -266,33 +327,9 @@ bool ReadFileAtMost(const std::string& path, size_t max_bytes, std::string& byte
     error = FileErrorFromErrno(errno);
     return false;
   }
-  struct stat st;
-  // The size is a hint only: a file can shrink or grow while it is read.
-  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-    bytes.reserve(std::min(static_cast<size_t>(st.st_size), max_bytes));
-  }
-  char chunk[kBufferSize];
-  for (;;) {
-    ssize_t n = ::read(fd, chunk, sizeof chunk);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      error = FileErrorFromErrno(errno);
-      ::close(fd);
-      return false;
-    }
-    if (n == 0) break;
-    if (static_cast<size_t>(n) > max_bytes - bytes.size()) {
-      too_large = true;
-      error = FileErrorFromErrno(EFBIG);
-      bytes.clear();
-      bytes.shrink_to_fit();
-      ::close(fd);
-      return false;
-    }
-    bytes.append(chunk, static_cast<size_t>(n));
-  }
+  const bool ok = ReadToEnd(fd, max_bytes, bytes, error, too_large);
   ::close(fd);
-  return true;
+  return ok;
 }
 
 bool RemoveFile(const std::string& path, FileError& error) {

@@ -54,12 +54,17 @@ class SafeFileWriter {
 // Copies a file to a new file `to` (mode 0600), flushed to disk.
 bool CopyFileSynced(const std::string& from, const std::string& to, FileError& error);
 
-// Reads a whole file. False with the error when it cannot be opened or read.
+// Reads a whole regular file. False with the error when it cannot be opened
+// or read; a FIFO, a device or a folder is refused at once, never waited on.
 bool ReadWholeFile(const std::string& path, std::string& bytes, FileError& error);
 // The same, refusing a file of more than max_bytes (too_large set, nothing
 // kept) once that many have been read, so a huge file costs no memory.
 bool ReadFileAtMost(const std::string& path, size_t max_bytes, std::string& bytes, FileError& error,
                     bool& too_large);
+// Reads whatever `path` is (standard input: a pipe, a terminal, a file) to
+// its end, refusing more than max_bytes as ReadFileAtMost does.
+bool ReadStreamAtMost(const std::string& path, size_t max_bytes, std::string& bytes,
+                      FileError& error, bool& too_large);
 
 // Removes a file. False with the error when it cannot be removed.
 bool RemoveFile(const std::string& path, FileError& error);

@@ -79,8 +79,9 @@ WordFileRead ReadWordFile(const std::string& path) {
     return read;
   }
   std::string bytes;
-  if (!platform::ReadWholeFile(path, bytes, read.error)) {
-    read.state = WordFileState::kUnreadable;
+  bool too_large = false;  // grown since it was looked at
+  if (!platform::ReadFileAtMost(path, kMaxWordFileBytes, bytes, read.error, too_large)) {
+    read.state = too_large ? WordFileState::kTooLarge : WordFileState::kUnreadable;
     return read;
   }
   read.state = WordFileState::kRead;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include <fstream>
 #include <sstream>
@@ -88,6 +92,33 @@ TEST(WordFile, MissingUnreadableAndUnwritableFiles) {
   platform::FileError error;
   EXPECT_FALSE(WriteWordFile(folder.File("no/such/folder/Rovo.wrd"), {"KA"}, error));
   EXPECT_NE(error.cause, platform::kNone);
+}
+
+// A word file that is a FIFO nobody writes, or /dev/zero, would hold the
+// editor for ever (it then even ignores SIGTERM): they are refused at once,
+// and never replaced by a save.
+TEST(WordFile, AFifoOrADeviceIsRefusedWithoutWaiting) {
+  testing::TempFolder folder;
+  const std::string fifo = folder.File("Rovo.wrd"), zero = folder.File("zero.wrd");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", zero);
+  for (const std::string& path : {fifo, zero}) {
+    SCOPED_TRACE(path);
+    const pid_t reader = ::fork();
+    if (reader == 0) {
+      ::alarm(5);
+      _exit(ReadWordFile(path).state == WordFileState::kUnreadable ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(reader, &status, 0), reader);
+    EXPECT_TRUE(WIFEXITED(status)) << "the read blocked (or ran out of memory)";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+  }
+  platform::FileError error;
+  EXPECT_FALSE(WriteWordFile(fifo, {"KA"}, error));
+  struct stat st;
+  ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 }  // namespace

@@ -70,6 +70,27 @@ timeout 20 "$rorerev" --brf range.brf --from 5 --to 2 b.vka 2>err && fail "--fro
 [ -s err ] || fail "no reason for --from 5 --to 2"
 [ -e range.brf ] && fail "--from 5 --to 2 wrote a file"
 
+# Input that never ends or never comes: refused at once.
+for input in out.fifo /dev/zero; do
+  timeout 10 "$rovoconv" check "$input" 2>err
+  [ $? = 1 ] || fail "rovoconv check $input did not refuse it at once"
+  grep -q "通常のファイルではない" err || fail "check $input: $(cat err)"
+  timeout 10 "$rovoconv" vka "$input" from-special.vka --cells 32 --lines 4 2>err
+  [ $? = 1 ] || fail "rovoconv vka $input did not refuse it at once"
+done
+[ -p out.fifo ] || fail "reading the FIFO changed it"
+
+# A megabyte of form feeds is a million pages: refused at the book's page
+# limit, in little memory and time, with no book written.
+head -c 1000000 /dev/zero | tr '\0' '\f' >feeds.brf
+(
+  ulimit -v 300000
+  timeout 20 "$rovoconv" vka feeds.brf feeds.vka --cells 32 --lines 25 2>err
+)
+[ $? = 1 ] || fail "the form-feed BRF was not refused"
+grep -q "9999" err || fail "the refusal does not name the page limit: $(cat err)"
+[ -e feeds.vka ] && fail "a book was written from the form-feed BRF"
+
 # What is allowed still works: a new file, and a pipe as standard output.
 "$rovoconv" brf b.vka new.brf || fail "a new output was refused"
 cmp -s new.brf x.orig || fail "the BRF differs: $(od -c new.brf | head -3)"

@@ -190,6 +190,43 @@ TEST_F(SafeFileTest, AFifoIsNeverReplacedByAFile) {
   EXPECT_EQ(EntriesInDir(), 1u);
 }
 
+// Outside input that never ends or never comes is not read: a FIFO without a
+// writer, /dev/zero. Standard input, which may be a pipe, is read bounded.
+TEST_F(SafeFileTest, OnlyRegularFilesAreReadWholeAndStreamsOnlyBounded) {
+  const std::string fifo = dir_ + "/pipe";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const pid_t reader = fork();
+  if (reader == 0) {
+    alarm(5);
+    std::string bytes;
+    FileError error;
+    _exit(!ReadWholeFile(fifo, bytes, error) && !ReadWholeFile("/dev/zero", bytes, error) ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(reader, &status, 0), reader);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      << "a special file was read or waited on";
+
+  int pipe_ends[2];
+  ASSERT_EQ(pipe(pipe_ends), 0);
+  ASSERT_EQ(write(pipe_ends[1], "twelve bytes", 12), 12);
+  close(pipe_ends[1]);
+  const std::string end = "/proc/self/fd/" + std::to_string(pipe_ends[0]);
+  std::string bytes;
+  FileError error;
+  bool too_large = false;
+  EXPECT_FALSE(ReadStreamAtMost(end, 11, bytes, error, too_large));
+  EXPECT_TRUE(too_large);
+  close(pipe_ends[0]);
+  ASSERT_EQ(pipe(pipe_ends), 0);
+  ASSERT_EQ(write(pipe_ends[1], "twelve bytes", 12), 12);
+  close(pipe_ends[1]);
+  EXPECT_TRUE(ReadStreamAtMost("/proc/self/fd/" + std::to_string(pipe_ends[0]), 12, bytes, error,
+                               too_large));
+  EXPECT_EQ(bytes, "twelve bytes");
+  close(pipe_ends[0]);
+}
+
 TEST_F(SafeFileTest, ReadingAMissingFileReportsNotFound) {
   std::string bytes;
   FileError error;

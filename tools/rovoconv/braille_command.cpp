@@ -15,7 +15,9 @@ namespace {
 bool ReadText(const std::string& path, std::string& bytes, Console& console) {
   if (path != "-") return ReadInput(path, bytes, console);
   platform::FileError error;
-  if (platform::ReadWholeFile("/dev/stdin", bytes, error)) return true;
+  constexpr size_t kLongestText = size_t{256} << 20;
+  bool too_large = false;
+  if (platform::ReadStreamAtMost("/dev/stdin", kLongestText, bytes, error, too_large)) return true;
   Failure(console, "標準入力が読めません: " + platform::FileErrorText(error));
   return false;
 }

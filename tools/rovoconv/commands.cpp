@@ -60,7 +60,9 @@ std::optional<bool> ParseOnOff(const std::string& text) {
 bool ReadInput(const std::string& path, std::string& bytes, Console& console) {
   platform::FileError error;
   if (platform::ReadWholeFile(path, bytes, error)) return true;
-  Failure(console, path + ": " + platform::FileErrorText(error));
+  Failure(console, path + ": " +
+                       (platform::IsSpecialFile(path) ? platform::kInputNotRegularText
+                                                      : platform::FileErrorText(error)));
   return false;
 }
 
