@@ -41,15 +41,23 @@ bool Overlaps(const Placement& a, const ScreenArea& s) {
 
 Placement KeepReachable(const Placement& placement, const std::vector<ScreenArea>& screens) {
   if (screens.empty()) return placement;
+  const ScreenArea* home = &screens.front();
   for (const ScreenArea& screen : screens) {
-    if (Overlaps(placement, screen)) return placement;
+    if (Overlaps(placement, screen)) {
+      home = &screen;
+      break;
+    }
   }
-  const ScreenArea& primary = screens.front();
-  Placement moved = placement;
-  moved.left = primary.left + std::max(0, std::min(placement.left - primary.left,
-                                                   primary.width - placement.width));
-  moved.top = primary.top +
-              std::max(0, std::min(placement.top - primary.top, primary.height - placement.height));
+  // A size read from the file is the user's to edit: 32767 square would be a
+  // window of hundreds of megabytes, 1 by 1 one that cannot be seen.
+  Placement sized = placement;
+  sized.width = std::clamp(placement.width, std::min(kSmallestSide, home->width), home->width);
+  sized.height = std::clamp(placement.height, std::min(kSmallestSide, home->height), home->height);
+  if (Overlaps(sized, *home)) return sized;
+  Placement moved = sized;
+  moved.left =
+      home->left + std::max(0, std::min(sized.left - home->left, home->width - sized.width));
+  moved.top = home->top + std::max(0, std::min(sized.top - home->top, home->height - sized.height));
   return moved;
 }
 

@@ -36,9 +36,13 @@ ScrollBars ScrollBarsFor(const PanelSettings& settings, int client_width, int cl
 
 // A screen's available area, in the same terms as a placement.
 using ScreenArea = Placement;
-// A stored place that lies wholly off every screen would leave the panel
-// unreachable: it moves onto the first (primary) screen, keeping its size.
-// Any place that shows at least part of the window is kept as it is.
+// The least width and height a stored size is given (less on a smaller screen).
+inline constexpr int kSmallestSide = 150;
+// A stored size is clamped to the screen the place lies on (the first,
+// primary one when it lies on none) and to at least kSmallestSide. A place
+// that lies wholly off every screen would leave the panel unreachable: it
+// moves onto the first screen. Any place that shows at least part of the
+// window is kept where it is.
 Placement KeepReachable(const Placement& placement, const std::vector<ScreenArea>& screens);
 
 }  // namespace rvkigou

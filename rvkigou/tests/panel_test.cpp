@@ -91,6 +91,28 @@ TEST(PanelSwitching, APlaceWhollyOffEveryScreenMovesOntoThePrimaryOne) {
   EXPECT_EQ(KeepReachable({-2000, -3000, 615, 450}, screens), (Placement{0, 0, 615, 450}));
 }
 
+// Sizes come from a file the user may edit: they are kept to the screen the
+// panel shows on, and to a size that can be seen.
+TEST(PanelSwitching, StoredSizesAreClampedToTheScreen) {
+  const std::vector<ScreenArea> screens = {{0, 0, 1024, 1280}, {0, 1280, 1080, 1920}};
+  const struct {
+    Placement stored, shown;
+  } cases[] = {
+      {{0, 0, 32767, 32767}, {0, 0, 1024, 1280}},
+      {{75, 2000, 32767, 32767}, {75, 2000, 1080, 1920}},  // on the second screen
+      {{75, 573, 1, 1}, {75, 573, 150, 150}},
+      {{75, 573, -5, 0}, {75, 573, 150, 150}},
+      {{75, 573, 615, 450}, {75, 573, 615, 450}},
+      {{75, 5000, 32767, 1}, {0, 1130, 1024, 150}},  // off every screen as well
+  };
+  for (const auto& c : cases) {
+    const Placement shown = KeepReachable(c.stored, screens);
+    EXPECT_EQ(shown, c.shown) << c.stored.top << "," << c.stored.left << " " << c.stored.height
+                              << "x" << c.stored.width << " became " << shown.top << ","
+                              << shown.left << " " << shown.height << "x" << shown.width;
+  }
+}
+
 // Records what the panel posts.
 struct Recorder : EditorLink {
   void PostToEditor(uint32_t message, uint64_t wparam, int64_t lparam) override {
