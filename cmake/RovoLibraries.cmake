@@ -4,13 +4,15 @@ include(GNUInstallDirs)
 
 # rovo_add_c_library(name SOURCES ... [INCLUDE_DIR dir] [EXPORTS_MAP file]
 #                    [LIBS ...] [SOVERSION n] [PUBLIC_HEADER file]
-#                    [EXPORT_LINKED_LIBS])
+#                    [PKG_CONFIG description] [EXPORT_LINKED_LIBS])
 # lib<name>.so exports the functions its sources mark default-visible (and,
 # with EXPORTS_MAP, only those the map names); the code of the static
 # libraries linked in stays inside unless EXPORT_LINKED_LIBS. <NAME>_BUILDING is defined while the library itself is compiled,
 # for its header's export macro; INCLUDE_DIR holds the header callers include.
+# A library for other programs installs its PUBLIC_HEADER and, with
+# PKG_CONFIG, a lib<name>.pc of that description.
 function(rovo_add_c_library name)
-  cmake_parse_arguments(L "EXPORT_LINKED_LIBS" "INCLUDE_DIR;EXPORTS_MAP;SOVERSION;PUBLIC_HEADER" "SOURCES;LIBS"
+  cmake_parse_arguments(L "EXPORT_LINKED_LIBS" "INCLUDE_DIR;EXPORTS_MAP;SOVERSION;PUBLIC_HEADER;PKG_CONFIG" "SOURCES;LIBS"
                         ${ARGN})
   add_library(${name} SHARED ${L_SOURCES})
   string(TOUPPER ${name} upper)
@@ -23,7 +25,7 @@ function(rovo_add_c_library name)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${L_LIBS})
   set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden
-                                           VISIBILITY_INLINES_HIDDEN ON)
+                                           VISIBILITY_INLINES_HIDDEN ON INSTALL_RPATH "$ORIGIN")
   if(NOT L_EXPORT_LINKED_LIBS)
     target_link_options(${name} PRIVATE -Wl,--exclude-libs,ALL)
   endif()
@@ -45,6 +47,9 @@ function(rovo_add_c_library name)
   install(TARGETS ${name}
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
     PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+  if(L_PKG_CONFIG)
+    rovo_install_pkg_config(${name} DESCRIPTION "${L_PKG_CONFIG}")
+  endif()
 endfunction()
 
 # rovo_add_companion(name CORE_SOURCES ... [CORE_INCLUDES ...] [CORE_LIBS ...]

@@ -48,13 +48,27 @@ void ChildProcess::Stop() {
   pid_ = -1;
 }
 
+namespace {
+
+// The system's own search path for a process without PATH, as execvp uses it.
+std::string DefaultSearchPath() {
+  const size_t size = confstr(_CS_PATH, nullptr, 0);
+  std::string path(size, '\0');
+  if (size == 0 || confstr(_CS_PATH, path.data(), size) == 0) return "/bin:/usr/bin";
+  path.resize(size - 1);
+  return path;
+}
+
+}  // namespace
+
 std::string FindProgram(const std::string& program) {
   if (program.empty()) return "";
   if (program.find('/') != std::string::npos) {
     return access(program.c_str(), X_OK) == 0 ? program : "";
   }
   const char* path = std::getenv("PATH");
-  std::string_view folders = path ? path : "/usr/local/bin:/usr/bin:/bin";
+  const std::string search = path ? path : DefaultSearchPath();
+  std::string_view folders = search;
   while (!folders.empty()) {
     const size_t colon = folders.find(':');
     std::string folder(folders.substr(0, colon));

@@ -1,0 +1,32 @@
+#!/bin/bash
+# The installed suite on its own: installed into a temporary DESTDIR, then
+# run in a mount namespace where the build folder is an empty tmpfs, with
+# neither the build folder nor the installed bin/ on PATH. The editor starts
+# on a book, its print item starts the installed rorerev, and help opens the
+# installed pages (installed_session.sh does the session).
+#   installed_session_test.sh BUILD_DIR
+source "$(dirname "$0")/install_lib.sh"
+build=$(cd "$1" && pwd -P)
+require cmake unshare mount xvfb-run xdotool
+make_work_folder installed
+root=$work/root
+install_into "$build" "$root"
+
+# A stand-in for the web browser: it notes the page it is asked to show.
+mkdir "$work/tools"
+cat >"$work/tools/xdg-open" <<EOS
+#!/bin/sh
+printf '%s\n' "\$1" >>"$work/opened"
+EOS
+chmod +x "$work/tools/xdg-open"
+
+# Root makes a mount namespace directly; anyone else through a user namespace.
+namespace=(unshare --mount)
+[ "$(id -u)" -eq 0 ] || namespace=(unshare --map-root-user --mount)
+"${namespace[@]}" true 2>/dev/null || fail "no mount namespace can be made (${namespace[*]})"
+"${namespace[@]}" bash -c 'mount -t tmpfs tmpfs "$1" || exit 99; shift; exec "$@"' hide "$build" \
+  env PATH="$work/tools:/usr/bin:/bin" \
+  xvfb-run -a -s "-screen 0 1280x1024x24" "$install_dir/installed_session.sh" "$root" "$work" "$build"
+rc=$?
+[ $rc -eq 99 ] && fail "the build folder could not be hidden"
+exit $rc
