@@ -61,8 +61,13 @@ std::string DefaultDataFolder() {
 
 std::string CompanionProgram(const std::string& name) {
   if (!ProgramFolder().empty()) {
-    const std::string beside = platform::FindProgram(ProgramFolder() + name);
-    if (!beside.empty()) return beside;
+    // A distribution may keep the programs the editor alone starts in the
+    // prefix's libexec/rovo/ rather than in bin/ beside it.
+    for (const char* folder : {"", "../libexec/rovo/"}) {
+      const std::string found =
+          platform::FindProgram(AbsolutePath(ProgramFolder() + folder + name));
+      if (!found.empty()) return found;
+    }
   }
   return platform::FindProgram(name);
 }

@@ -20,9 +20,9 @@ std::string TitleStem();          // "ろーぼ V1.04"
 std::string HelpFolder();         // <prefix>/share/rovo/help/
 std::string DefaultDataFolder();  // ~/VkaData/
 // A companion program: the one beside the running editor first (a build or
-// an install keeps them together), then the one on $PATH; "" when neither
-// can be run. Every start of a companion and the menus greyed for a missing
-// one look it up here.
+// an install keeps them together), then the one in the installed prefix's
+// libexec/rovo/, then the one on $PATH; "" when none can be run. Every start
+// of a companion and the menus greyed for a missing one look it up here.
 std::string CompanionProgram(const std::string& name);
 std::string InputSupportWordFile();  // configuration folder + "Rovo.wrd"
 

@@ -1,5 +1,6 @@
-// Finding and starting a companion: beside the running editor first, then on
-// PATH, and every failed start said with the program's name and the reason.
+// Finding and starting a companion: beside the running editor first, then in
+// the installed prefix's libexec/rovo/, then on PATH, and every failed start
+// said with the program's name and the reason.
 #include "rovo/core/companions/companion_start.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +51,14 @@ TEST_F(CompanionLookUp, BesideTheEditorFirstThenPathThenNone) {
   // A file beside that cannot run is passed over for the one on PATH.
   chmod(sandbox_.File("bin/rorerev").c_str(), 0644);
   EXPECT_EQ(CompanionProgram("rorerev"), sandbox_.File("path/rorerev"));
+}
+
+TEST_F(CompanionLookUp, TheInstalledPrefixsLibexecComesBeforePath) {
+  WriteScript(sandbox_.File("path/rovodic"), "exit 0");
+  WriteScript(sandbox_.File("libexec/rovo/rovodic"), "exit 0");
+  EXPECT_EQ(CompanionProgram("rovodic"), sandbox_.File("libexec/rovo/rovodic"));
+  WriteScript(sandbox_.File("bin/rovodic"), "exit 0");
+  EXPECT_EQ(CompanionProgram("rovodic"), sandbox_.File("bin/rovodic"));
 }
 
 TEST(StartCompanion, EachFailureNamesTheProgramAndTheReason) {
