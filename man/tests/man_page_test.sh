@@ -13,7 +13,7 @@ command -v man >/dev/null || fail "man is not installed"
 rendered=$(mktemp)
 warnings=$(mktemp)
 trap 'rm -f "$rendered" "$warnings"' EXIT
-LANG=C.UTF-8 MANWIDTH=100 man --warnings -P cat -l "$page" >"$rendered" 2>"$warnings" ||
+LANG=C.UTF-8 MANWIDTH=80 man --warnings -P cat -l "$page" >"$rendered" 2>"$warnings" ||
   fail "man could not render $page"
 [ -s "$warnings" ] && fail "$page renders with warnings: $(cat "$warnings")"
 grep -q '^名前' "$rendered" || fail "$page has no 名前 section"
