@@ -1,11 +1,14 @@
 #!/bin/bash
 # The session of installed_session_test.sh, under its X server with the build
-# folder hidden: installed_session.sh ROOT WORK BUILD_DIR
+# folder hidden, under dbus-run-session: installed_session.sh ROOT WORK BUILD_DIR
 root=$1
 work=$2
 build=$3
-source "$(dirname "$0")/../whole_program/session_lib.sh"
-trap 'kill $editor $printer 2>/dev/null; rm -rf "$home"' EXIT
+here=$(dirname "$0")
+source "$here/../whole_program/session_lib.sh"
+source "$here/../whole_program/atspi_lib.sh"
+trap 'kill $editor $printer $bus 2>/dev/null; wait 2>/dev/null; rm -rf "$home"' EXIT
+menu_item() { /usr/bin/python3 "$here/menu_item.py" "$@"; }
 printer=
 prefix=$root/usr
 [ -z "$(ls -A "$build")" ] || fail "the build folder is in reach: $(ls "$build" | head -3)"
@@ -20,14 +23,11 @@ win=$(window_of "book.vka") || fail "the installed editor did not show the book:
 grep -q " $prefix/lib/libselvane.so$" /proc/$editor/maps ||
   fail "the editor did not load the installed libselvane: $(grep -o '/[^ ]*libselvane[^ ]*' /proc/$editor/maps | head -1)"
 
-# 点字印刷, the ninth item of the file menu: Down skips greyed items, so the
-# printing program starts only if the item is enabled.
-focus "$win"
-xdotool key alt+f
-sleep 0.4
-xdotool key Down Down Down Down Down Down Down Down
-sleep 0.2
-xdotool key Return
+# 点字印刷 is enabled (greyed when no printing program is found) and starts
+# the installed one.
+state=$(menu_item state rovo 点字印刷) || fail "no print item: $state"
+[ "$state" = enabled ] || fail "the print item is $state"
+menu_item press rovo 点字印刷 || fail "the print item could not be pressed"
 printer_window=$(visible_window_of "ROREREV") ||
   fail "点字印刷 did not start the printing program: $(cat "$home/editor.log")"
 printer=$(xdotool getwindowpid "$printer_window")
@@ -37,12 +37,10 @@ xdotool windowclose "$printer_window" 2>/dev/null || xdotool key --window "$prin
 wait_gone "$printer" || kill "$printer"
 
 # ヘルプ: 目次, then 記号入力一覧, open the installed pages.
-for item in 1 2; do
-  focus "$win"
-  xdotool key alt+h
-  sleep 0.4
-  [ $item -eq 2 ] && xdotool key Down
-  xdotool key Return
+item=0
+for name in 目次 記号入力一覧; do
+  menu_item press rovo "$name" || fail "the help item $name could not be pressed"
+  item=$((item + 1))
   for _ in $(seq 50); do [ "$(wc -l <"$work/opened" 2>/dev/null)" = $item ] && break; sleep 0.1; done
 done
 expected="file://$prefix/share/rovo/help/index.html
