@@ -1,9 +1,8 @@
 #!/bin/bash
 # The session of installed_session_test.sh, under its X server with the build
-# folder hidden, under dbus-run-session: installed_session.sh ROOT WORK BUILD_DIR
+# folder hidden, under dbus-run-session: installed_session.sh ROOT BUILD_DIR
 root=$1
-work=$2
-build=$3
+build=$2
 here=$(dirname "$0")
 source "$here/../whole_program/session_lib.sh"
 source "$here/../whole_program/atspi_lib.sh"
@@ -36,18 +35,22 @@ printer=$(xdotool getwindowpid "$printer_window")
 xdotool windowclose "$printer_window" 2>/dev/null || xdotool key --window "$printer_window" alt+F4
 wait_gone "$printer" || kill "$printer"
 
-# ヘルプ: 目次, then 記号入力一覧, open the installed pages.
-item=0
-for name in 目次 記号入力一覧; do
-  menu_item press rovo "$name" || fail "the help item $name could not be pressed"
-  item=$((item + 1))
-  for _ in $(seq 50); do [ "$(wc -l <"$work/opened" 2>/dev/null)" = $item ] && break; sleep 0.1; done
-done
-expected="file://$prefix/share/rovo/help/index.html
-file://$prefix/share/rovo/help/kigou.html"
-[ "$(cat "$work/opened" 2>/dev/null)" = "$expected" ] ||
-  fail "help opened $(cat "$work/opened" 2>/dev/null), not the installed pages"
-for page in index.html kigou.html; do
-  [ -s "$prefix/share/rovo/help/$page" ] || fail "$page is not installed"
+# ヘルプ: 目次 and 記号入力一覧 show the installed pages in the help window. A
+# mark only the installed contents page holds tells it from the source's
+# copy; kigou.html is made by the build, so only the installed one is there.
+help=$prefix/share/rovo/help
+mark="インストールされた目次"
+sed -i "s|</body>|<p>$mark</p></body>|" "$help/index.html"
+grep -qF "$mark" "$help/index.html" || fail "the installed contents page could not be marked"
+for page in index.html:目次 kigou.html:記号入力一覧; do
+  file=${page%%:*} item=${page#*:}
+  title=$(sed -n 's:.*<title>\(.*\)</title>.*:\1:p' "$help/$file")
+  [ -n "$title" ] || fail "the installed $file has no title"
+  menu_item press rovo "$item" || fail "the help item $item could not be pressed"
+  visible_window_of "$title" >/dev/null || fail "$item did not show a help window titled $title"
+  text=$(probe text rovo "ヘルプの本文") || fail "the help text is not readable: $text"
+  if [ "$file" = index.html ]; then
+    grep -qF "$mark" <<<"$text" || fail "目次 did not show the installed page: $(head -3 <<<"$text")"
+  fi
 done
 echo PASS

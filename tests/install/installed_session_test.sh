@@ -13,22 +13,14 @@ make_work_folder installed
 root=$work/root
 install_into "$build" "$root"
 
-# A stand-in for the web browser: it notes the page it is asked to show.
-mkdir "$work/tools"
-cat >"$work/tools/xdg-open" <<EOS
-#!/bin/sh
-printf '%s\n' "\$1" >>"$work/opened"
-EOS
-chmod +x "$work/tools/xdg-open"
-
 # Root makes a mount namespace directly; anyone else through a user namespace.
 namespace=(unshare --mount)
 [ "$(id -u)" -eq 0 ] || namespace=(unshare --map-root-user --mount)
 "${namespace[@]}" true 2>/dev/null || fail "no mount namespace can be made (${namespace[*]})"
 "${namespace[@]}" bash -c 'mount -t tmpfs tmpfs "$1" || exit 99; shift; exec "$@"' hide "$build" \
-  env PATH="$work/tools:/usr/bin:/bin" \
+  env PATH=/usr/bin:/bin \
   xvfb-run -a -s "-screen 0 1280x1024x24" \
-  dbus-run-session -- "$install_dir/installed_session.sh" "$root" "$work" "$build"
+  dbus-run-session -- "$install_dir/installed_session.sh" "$root" "$build"
 rc=$?
 [ $rc -eq 99 ] && fail "the build folder could not be hidden"
 exit $rc
