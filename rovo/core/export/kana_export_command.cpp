@@ -1,5 +1,7 @@
 #include "rovo/core/export/kana_export_command.h"
 
+#include <cctype>
+
 #include "platform/file_error.h"
 #include "platform/safe_file.h"
 #include "rovo/core/common/file_messages.h"
@@ -11,6 +13,15 @@
 #include "rovo/core/translation/kana_translator.h"
 
 namespace rovo {
+namespace {}  // namespace
+
+std::string TextFileName(const std::string& chosen) {
+  // A name that already ends in .txt keeps the case the user typed.
+  std::string extension = ExtensionOf(chosen);
+  for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return extension == ".TXT" ? chosen : ReplaceExtension(chosen, ".TXT");
+}
+
 namespace {
 
 // The text file to write, or nothing when the user gave up.
@@ -25,7 +36,7 @@ std::optional<std::string> ChooseTextFile(const KanaExportParts& parts) {
         if (!parts.chooser.SelectFiles(kSelectKanaExport, initial)) return std::nullopt;
         std::vector<std::string> chosen = parts.chooser.SelectedFiles();
         if (chosen.empty()) return std::nullopt;
-        return ReplaceExtension(chosen.front(), ".TXT");
+        return TextFileName(chosen.front());
       });
 }
 

@@ -29,6 +29,10 @@ struct KanaExportParts {
 
 void ExportKanaCommand(const KanaExportParts& parts);
 
+// The chosen name with the extension ".TXT" in place of any other; one that
+// is already .txt in any letter case stays as typed.
+std::string TextFileName(const std::string& chosen);
+
 // Writes the stored record's pages of the document to path, through a new
 // file that replaces the old one only when complete; a failure is reported
 // and leaves any old file as it was.

@@ -53,6 +53,17 @@ TEST(ExportKanaCommand, ChosenNameGetsTxtAndTheDialogsChoiceIsWritten) {
   EXPECT_TRUE(s.messages.shown.empty());
 }
 
+TEST(ExportKanaCommand, AChosenTextNameKeepsItsCaseAndOthersGetTxt) {
+  struct Case {
+    const char* chosen;
+    const char* written;
+  } cases[] = {
+      {"/d/out.txt", "/d/out.txt"}, {"/d/out.Txt", "/d/out.Txt"}, {"/d/out.TXT", "/d/out.TXT"},
+      {"/d/out.md", "/d/out.TXT"},  {"/d/out", "/d/out.TXT"},     {"/d/a.txt.md", "/d/a.txt.TXT"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TextFileName(c.chosen), c.written) << c.chosen;
+}
+
 TEST(ExportKanaCommand, CancelledDialogsWriteNothing) {
   ExportSession chooser_cancelled;
   chooser_cancelled.chooser.choices.push_back(std::nullopt);
