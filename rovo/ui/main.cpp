@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/process_paths.h"
+#include "platform/qt/qt_translations.h"
 #include "platform/standard_descriptors.h"
 #include "rovo/core/files/command_line.h"
 #include "rovo/core/settings/program_paths.h"
@@ -14,7 +15,6 @@
 #include "rovo/ui/editor_assembly.h"
 #include "rovo/ui/guarded_application.h"
 #include "rovo/ui/qt_message_host.h"
-#include "rovo/ui/qt_translations.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ int main(int argc, char* argv[]) {
   platform::OpenClosedStandardDescriptors();
   rovo::ui::GuardedApplication app(argc, argv);
   rovo::InitProgramPaths(platform::ProgramPath());
-  rovo::ui::LoadQtJapanese(app);
+  platform::LoadQtJapanese(app);
   std::unique_ptr<rovo::ui::EditorFrame> frame;
   try {
     frame = std::make_unique<rovo::ui::EditorFrame>();

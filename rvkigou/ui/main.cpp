@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/codec.h"
+#include "platform/qt/qt_translations.h"
 #include "platform/standard_descriptors.h"
 #include "platform/window_bus/qt/qt_bus_receiver.h"
 #include "platform/window_bus/window_bus.h"
@@ -20,6 +21,7 @@ int main(int argc, char* argv[]) {
     return platform::WriteStandardOutput(*info) ? 0 : 1;
   }
   QApplication app(argc, argv);
+  platform::LoadQtJapanese(app);
   platform::WindowBus bus;
   rvkigou::BusEditorLink editor(bus);
   rvkigou::TForm1 form(editor, std::make_unique<rvkigou::TRovoKigouIni>());

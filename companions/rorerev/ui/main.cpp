@@ -22,6 +22,7 @@
 #include "companions/rorerev/ui/print_window.h"
 #include "platform/held_file.h"
 #include "platform/output_file.h"
+#include "platform/qt/qt_translations.h"
 #include "platform/standard_descriptors.h"
 #include "protocols/print_handover.h"
 #include "rovo/core/files/file_command_names.h"
@@ -127,6 +128,7 @@ int main(int argc, char* argv[]) {
     if (!book) std::fprintf(stderr, "rorerev: %s\n", reason.c_str());
   } else {
     QApplication app(argc, argv);
+    platform::LoadQtJapanese(app);
     if (!book) {
       QMessageBox::warning(nullptr, QString::fromUtf8("点字印刷"), QString::fromStdString(reason));
       status = 1;

@@ -11,6 +11,7 @@
 #include "companions/rovotalker/qt/talker_window.h"
 #include "companions/rovotalker/voice/espeak_voice.h"
 #include "companions/rovotalker/voice/speechd_voice.h"
+#include "platform/qt/qt_translations.h"
 #include "platform/standard_descriptors.h"
 
 int main(int argc, char* argv[]) {
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
   // Qt sees no argument: every option is ours, and listed in --help.
   int qt_argc = 1;
   QApplication app(qt_argc, argv);
+  platform::LoadQtJapanese(app);
 
   talker::TalkerWindow window;
   if (!window.on_bus()) {

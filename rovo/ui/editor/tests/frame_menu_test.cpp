@@ -18,6 +18,7 @@
 #include <fstream>
 #include <functional>
 
+#include "platform/qt/qt_translations.h"
 #include "rovo/core/commands/command_table.h"
 #include "rovo/core/screen/function_keys.h"
 #include "rovo/core/screen/menu_ids.h"
@@ -26,7 +27,6 @@
 #include "rovo/ui/editor/frame_commands.h"
 #include "rovo/ui/editor/tests/window_fixture.h"
 #include "rovo/ui/qt_message_host.h"
-#include "rovo/ui/qt_translations.h"
 
 namespace rovo::ui::testing {
 namespace {
@@ -198,7 +198,7 @@ TEST_F(FrameMenus, TheNoticeIsWideEnoughForItsCaption) {
 
 TEST(QtTexts, StandardButtonsAndCaptionsAreJapanese) {
   App();
-  ASSERT_TRUE(LoadQtJapanese(*qApp)) << "qt6-translations-l10n is missing";
+  ASSERT_TRUE(platform::LoadQtJapanese(*qApp)) << "qt6-translations-l10n is missing";
   QMessageBox box(QMessageBox::Question, QString(), QString(),
                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
   EXPECT_TRUE(box.button(QMessageBox::Yes)->text().contains(QStringLiteral("はい")));

@@ -1,11 +1,11 @@
-#include "rovo/ui/qt_translations.h"
+#include "platform/qt/qt_translations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
-namespace rovo::ui {
+namespace platform {
 
 bool LoadQtJapanese(QCoreApplication& app) {
   // Lives with the application: a translator must outlive its use.
@@ -19,4 +19,4 @@ bool LoadQtJapanese(QCoreApplication& app) {
   return true;
 }
 
-}  // namespace rovo::ui
+}  // namespace platform
