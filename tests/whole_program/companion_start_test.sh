@@ -3,12 +3,7 @@
 # the editor looks beside itself first, then on PATH, and a failed start is
 # a message box a screen reader reads, naming the program and the reason.
 # Usage: companion_start_test.sh <path to rovo>   (under a window manager)
-if [ -z "${ROVO_OWN_SESSION_BUS:-}" ]; then
-  command -v dbus-run-session >/dev/null || { echo "FAIL: dbus is not installed"; exit 1; }
-  ROVO_OWN_SESSION_BUS=1 exec dbus-run-session -- "$0" "$@"
-fi
 here=$(dirname "$0")
-source "$here/session_lib.sh"
 source "$here/atspi_lib.sh"
 editor=
 trap 'kill $editor $bus 2>/dev/null; wait 2>/dev/null; rm -rf "$home"' EXIT

@@ -3,13 +3,8 @@
 # the editor's own help window, which a screen reader reads, where Tab and
 # Enter follow a link, and which honours the help folder setting.
 # Usage: help_window_test.sh <rovo> <set_setting>   (under a window manager)
-if [ -z "${ROVO_OWN_SESSION_BUS:-}" ]; then
-  command -v dbus-run-session >/dev/null || { echo "FAIL: dbus is not installed"; exit 1; }
-  ROVO_OWN_SESSION_BUS=1 exec dbus-run-session -- "$0" "$@"
-fi
 rovo=$1 set_setting=$2
 here=$(dirname "$0")
-source "$here/session_lib.sh"
 source "$here/atspi_lib.sh"
 editor=
 trap 'kill $editor $bus 2>/dev/null; wait 2>/dev/null; rm -rf "$home"' EXIT

@@ -2,12 +2,7 @@
 # Qt's stock dialogs speak Japanese in the programs around the editor: the
 # save dialog of rorerev reads "ファイル名", not "File name" or "Look in".
 # Usage: japanese_dialogs_test.sh <rorerev>   (under a window manager)
-if [ -z "${ROVO_OWN_SESSION_BUS:-}" ]; then
-  command -v dbus-run-session >/dev/null || { echo "FAIL: dbus is not installed"; exit 1; }
-  ROVO_OWN_SESSION_BUS=1 exec dbus-run-session -- "$0" "$@"
-fi
 here=$(dirname "$0")
-source "$here/session_lib.sh"
 source "$here/atspi_lib.sh"
 printer=
 trap 'kill $printer $bus 2>/dev/null; wait 2>/dev/null; rm -rf "$home"' EXIT

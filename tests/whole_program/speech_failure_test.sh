@@ -4,13 +4,8 @@
 # command-line speaker that ends with an error. Both read as a screen reader
 # reads them; the talker's window shows its last error.
 # Usage: speech_failure_test.sh <rovo> <rovotalker> <set_setting>   (window manager)
-if [ -z "${ROVO_OWN_SESSION_BUS:-}" ]; then
-  command -v dbus-run-session >/dev/null || { echo "FAIL: dbus is not installed"; exit 1; }
-  ROVO_OWN_SESSION_BUS=1 exec dbus-run-session -- "$0" "$@"
-fi
 rovo=$1 talker_program=$2 set_setting=$3
 here=$(dirname "$0")
-source "$here/session_lib.sh"
 source "$here/atspi_lib.sh"
 editor= talker=
 trap 'kill $editor $talker $bus 2>/dev/null; wait 2>/dev/null; rm -rf "$home"' EXIT
