@@ -6,9 +6,8 @@ build=$2
 here=$(dirname "$0")
 source "$here/../whole_program/session_lib.sh"
 source "$here/../whole_program/atspi_lib.sh"
-trap 'kill $editor $printer $bus 2>/dev/null; wait 2>/dev/null; rm -rf "$home"' EXIT
+trap 'kill $editor $companions $bus 2>/dev/null; wait 2>/dev/null; rm -rf "$home"' EXIT
 menu_item() { /usr/bin/python3 "$here/menu_item.py" "$@"; }
-printer=
 prefix=$root/usr
 [ -z "$(ls -A "$build")" ] || fail "the build folder is in reach: $(ls "$build" | head -3)"
 case ":$PATH:" in *":$prefix/bin:"* | *":$build"*) fail "PATH holds a program folder: $PATH" ;; esac
@@ -26,14 +25,24 @@ grep -q " $prefix/lib/libselvane.so$" /proc/$editor/maps ||
 # the installed one.
 state=$(menu_item state rovo 点字印刷) || fail "no print item: $state"
 [ "$state" = enabled ] || fail "the print item is $state"
-menu_item press rovo 点字印刷 || fail "the print item could not be pressed"
-printer_window=$(visible_window_of "ROREREV") ||
-  fail "点字印刷 did not start the printing program: $(cat "$home/editor.log")"
-printer=$(xdotool getwindowpid "$printer_window")
-[ "$(readlink /proc/$printer/exe)" = "$prefix/bin/rorerev" ] ||
-  fail "the printing program is $(readlink /proc/$printer/exe), not the installed one"
-xdotool windowclose "$printer_window" 2>/dev/null || xdotool key --window "$printer_window" alt+F4
-wait_gone "$printer" || kill "$printer"
+
+# started_program ITEM TITLE PROGRAM: ITEM of the menus shows the window
+# TITLE of the installed PROGRAM; its process id goes to $companions.
+companions=
+started_program() {
+  local window pid
+  menu_item press rovo "$1" || fail "the menu item $1 could not be pressed"
+  window=$(visible_window_of "$2") || fail "$1 did not start $3: $(cat "$home/editor.log")"
+  pid=$(xdotool getwindowpid "$window")
+  companions="$companions $pid"
+  [ "$(readlink /proc/$pid/exe)" = "$prefix/bin/$3" ] ||
+    fail "$1 started $(readlink /proc/$pid/exe), not the installed $3"
+}
+started_program 点字印刷 ROREREV rorerev
+# The dictionary tool and the symbol panel, found beside the editor as well.
+started_program 辞書検索文字列の入力 RovoDic rovodic
+started_program 記号入力パネル 記号一覧 rvkigou
+kill $companions
 
 # ヘルプ: 目次 and 記号入力一覧 show the installed pages in the help window. A
 # mark only the installed contents page holds tells it from the source's
