@@ -1,5 +1,9 @@
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <functional>
+#include <type_traits>
 
 #include "platform/codec.h"
 #include "rovo/core/catalog/catalog_text.h"
@@ -26,10 +30,9 @@ std::array<std::array<char, 3>, 64> BuildPatterns() {
 std::string Identifier(const PefBook& book) {
   std::string code = TrimCatalogField(book.catalog.fields[CatalogRecord::kBookCode]);
   if (!code.empty()) return platform::SjisToUtf8(code);
-  uint64_t hash = 14695981039346656037ull;
+  uint64_t hash = 0;
   for (const std::string& line : book.lines) {
-    for (char c : line) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    hash = (hash ^ '\n') * 1099511628211ull;
+    hash = (hash ^ std::hash<std::string_view>{}(line)) * 1099511628211ull;
   }
   static const char kHex[] = "0123456789abcdef";
   std::string id = "urn:rovo:";
@@ -48,13 +51,48 @@ void AppendMeta(std::string& out, const char* name, std::string_view utf8) {
   out += ">\n";
 }
 
+// The pages of rows, written into a buffer sized once: a book is mostly
+// these bytes.
+bool AppendRows(const std::vector<std::string>& lines, unsigned per_page, std::string& out,
+                BrfFault& fault) {
+  static const std::array<std::array<char, 3>, 64> kPatterns = BuildPatterns();
+  static constexpr std::string_view kRow = "<row>", kRowEnd = "</row>\n";
+  static constexpr std::string_view kPage = "<page>\n", kPageEnd = "</page>\n";
+  size_t size = (lines.size() + per_page - 1) / per_page * (kPage.size() + kPageEnd.size());
+  for (const std::string& line : lines) size += kRow.size() + 3 * line.size() + kRowEnd.size();
+  const size_t start = out.size();
+  out.resize(start + size);
+  char* p = out.data() + start;
+  auto put = [&p](std::string_view text) { p = std::copy(text.begin(), text.end(), p); };
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i % per_page == 0) put(kPage);
+    const std::string& line = lines[i];
+    put(kRow);
+    for (size_t c = 0; c < line.size(); ++c) {
+      auto cell = static_cast<unsigned char>(line[c]);
+      if (cell < 0x20 || cell > 0x5F) {
+        out.clear();
+        fault = {i / per_page + 1, i % per_page + 1, c + 1,
+                 "点字に当たらないバイト " + ByteText(cell)};
+        return false;
+      }
+      const std::array<char, 3>& pattern = kPatterns[cell - 0x20];
+      p[0] = pattern[0];
+      p[1] = pattern[1];
+      p[2] = pattern[2];
+      p += 3;
+    }
+    put(kRowEnd);
+    if (i % per_page == per_page - 1 || i + 1 == lines.size()) put(kPageEnd);
+  }
+  return true;
+}
+
 }  // namespace
 
 bool WritePef(const PefBook& book, std::string& out, BrfFault& fault) {
-  static const std::array<std::array<char, 3>, 64> kPatterns = BuildPatterns();
   const unsigned per_page = book.layout.lines_per_page;
   out.clear();
-  out.reserve(128 + book.lines.size() * 16);
   out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<pef version=\"2008-1\" xmlns=\"";
   out += kPefNamespace;
   out += "\">\n  <head>\n    <meta xmlns:dc=\"";
@@ -74,24 +112,8 @@ bool WritePef(const PefBook& book, std::string& out, BrfFault& fault) {
          std::to_string(book.layout.cells_per_line) + "\" rows=\"" + std::to_string(per_page) +
          "\" rowgap=\"0\" duplex=\"false\">\n      <section>\n";
   // A section holds at least one page, so an empty book has one empty page.
-  if (book.lines.empty()) out += "        <page/>\n";
-  for (size_t i = 0; i < book.lines.size(); ++i) {
-    if (i % per_page == 0) out += "        <page>\n";
-    const std::string& line = book.lines[i];
-    out += "          <row>";
-    for (size_t c = 0; c < line.size(); ++c) {
-      auto cell = static_cast<unsigned char>(line[c]);
-      if (cell < 0x20 || cell > 0x5F) {
-        out.clear();
-        fault = {i / per_page + 1, i % per_page + 1, c + 1,
-                 "点字に当たらないバイト " + ByteText(cell)};
-        return false;
-      }
-      out.append(kPatterns[cell - 0x20].data(), 3);
-    }
-    out += "</row>\n";
-    if (i % per_page == per_page - 1 || i + 1 == book.lines.size()) out += "        </page>\n";
-  }
+  if (book.lines.empty()) out += "<page/>\n";
+  if (!AppendRows(book.lines, per_page, out, fault)) return false;
   out += "      </section>\n    </volume>\n  </body>\n</pef>\n";
   return true;
 }
