@@ -7,6 +7,8 @@
                                       exit 1 when one has neither name nor label
   atspi_probe.py reads APP TITLE      every name and description in that window, one a line
   atspi_probe.py text APP NAME        the text of the shown text field named NAME
+  atspi_probe.py table APP NAME       the table whose name starts with NAME: its name, then
+                                      each row as its first cell reads
   atspi_probe.py events APP CMD...    runs CMD, then prints the caret moves and inserted
                                       texts APP announced within a second and a half
 Waits up to ten seconds for what it reads to appear; exit 2 when it never does.
@@ -137,6 +139,22 @@ def main(argv):
             print(f"no text field named {argv[3]}")
             return 2
         print(node.queryText().getText(0, -1))
+        return 0
+    if command == "table":
+        def table():
+            for node in descendants(app):
+                if node.getRole() == pyatspi.ROLE_TABLE and (node.name or "").startswith(argv[3]):
+                    if showing(node):
+                        return node
+            return None
+        node = wait_for(table)
+        if node is None:
+            print(f"no table named {argv[3]}")
+            return 2
+        print(node.name)
+        cells = node.queryTable()
+        for row in range(cells.nRows):
+            print(cells.getAccessibleAt(row, 0).name)
         return 0
     if command == "events":
         return print_events(app, argv[3:])
