@@ -11,17 +11,14 @@
 #include "rovo/core/editing/edit_support.h"
 #include "rovo/core/export/brf.h"
 #include "rovo/core/export/pef.h"
+#include "rovo/core/files/file_command_names.h"
 #include "rovo/core/settings/option_store.h"
 #include "tools/rovoconv/arguments.h"
 
 namespace rovoconv {
 
 std::string FaultText(const std::string& path, const rovo::BrfFault& fault) {
-  if (fault.page == 0) return path + ": " + fault.reason;
-  std::string place =
-      path + ": " + std::to_string(fault.page) + "ページ " + std::to_string(fault.line) + "行目";
-  if (fault.column > 0) place += " " + std::to_string(fault.column) + "マス目";
-  return place + ": " + fault.reason;
+  return path + ": " + rovo::FaultPlaceText(fault);
 }
 
 namespace {
@@ -136,7 +133,7 @@ int VkaCommand(const Args& args, Console& console) {
   }
   const std::string& in = parsed->files[0];
   if (!OutputAllowed(in, parsed->files[1], console)) return kFailed;
-  if (IsPefPath(in)) return PefToVka(in, parsed->files[1], given, console);
+  if (rovo::HasPefExtension(in)) return PefToVka(in, parsed->files[1], given, console);
   std::string bytes;
   if (!ReadInput(in, bytes, console)) return kFailed;
   // A paged BRF says its own page length.

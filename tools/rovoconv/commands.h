@@ -24,8 +24,6 @@ int CatalogCommand(const Args& args, Console& console);
 int PefCommand(const Args& args, Console& console);
 int BrailleCommand(const Args& args, Console& console);
 
-// A name ending in ".pef" (any case).
-bool IsPefPath(const std::string& path);
 // The vka command for a PEF file: how.cells, how.lines_per_page 0 when not given.
 int PefToVka(const std::string& in, const std::string& out, const rovo::PefReading& how,
              Console& console);

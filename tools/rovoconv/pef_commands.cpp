@@ -7,13 +7,6 @@
 
 namespace rovoconv {
 
-bool IsPefPath(const std::string& path) {
-  if (path.size() < 4) return false;
-  std::string end = path.substr(path.size() - 4);
-  for (char& c : end) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-  return end == ".pef";
-}
-
 int PefCommand(const Args& args, Console& console) {
   std::string error;
   std::optional<Arguments> parsed = SplitArguments(args, {}, error);

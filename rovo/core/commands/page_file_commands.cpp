@@ -29,7 +29,7 @@ std::string StartFolder(const PageFileParts& parts) {
 // The first chosen file as a VKA path: the extension added where there is
 // none (".vka" as the save command adds it, or ".VKA" where only that file
 // exists: names differ by case here); nothing for another extension.
-std::optional<std::string> ChosenVka(FileChooser& chooser) {
+std::optional<std::string> ChosenVka(FileChooser& chooser, bool pef_too = false) {
   std::vector<std::string> chosen = chooser.SelectedFiles();
   if (chosen.empty()) return std::nullopt;
   std::string path = chosen.front();
@@ -37,7 +37,7 @@ std::optional<std::string> ChosenVka(FileChooser& chooser) {
     bool upper = !platform::FileExists(path + ".vka") && platform::FileExists(path + ".VKA");
     path += upper ? ".VKA" : ".vka";
   }
-  if (!HasVkaExtension(path)) return std::nullopt;
+  if (!HasVkaExtension(path) && !(pef_too && HasPefExtension(path))) return std::nullopt;
   return path;
 }
 
@@ -74,7 +74,7 @@ std::optional<std::string> ChooseWriteOutTarget(const PageFileParts& parts) {
       {kOverwriteQuestion, kApplicationName, MessageIcon::kQuestion, MessageButtons::kYesNoCancel},
       parts.document.options().ConfirmOverwrite() == 1, [&]() -> std::optional<std::string> {
         if (!parts.chooser.SelectFiles(kSelectWriteOut, folder)) return std::nullopt;
-        return ChosenVka(parts.chooser);
+        return ChosenVka(parts.chooser, true);
       });
 }
 

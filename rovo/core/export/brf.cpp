@@ -62,6 +62,13 @@ bool ReadPage(std::string_view text, size_t page, BookPages& pages, BrfFault& fa
 
 }  // namespace
 
+std::string FaultPlaceText(const BrfFault& fault) {
+  if (fault.page == 0) return fault.reason;
+  std::string place = std::to_string(fault.page) + "ページ " + std::to_string(fault.line) + "行目";
+  if (fault.column > 0) place += " " + std::to_string(fault.column) + "マス目";
+  return place + ": " + fault.reason;
+}
+
 std::string ByteText(unsigned char c) {
   static const char kHex[] = "0123456789ABCDEF";
   return std::string("0x") + kHex[c >> 4] + kHex[c & 0xF];

@@ -18,6 +18,9 @@ struct BrfFault {
   std::string reason;  // UTF-8
 };
 
+// "3ページ 2行目 5マス目: reason", or the reason alone for the whole file.
+std::string FaultPlaceText(const BrfFault& fault);
+
 // "0x7F": a byte as a fault names it.
 std::string ByteText(unsigned char c);
 

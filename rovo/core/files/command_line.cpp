@@ -44,6 +44,11 @@ CommandLine ParseCommandLine(const std::string& text) {
     line.path = Unquoted(Trimmed(s.substr(2)));
     return line;
   }
+  if (s.starts_with(kPefSwitch) && s.size() > 2) {
+    line.kind = CommandLine::Kind::kPef;
+    line.path = Unquoted(Trimmed(s.substr(2)));
+    return line;
+  }
   if (s[0] == '-') {
     line.kind = CommandLine::Kind::kNew;
     return line;

@@ -9,7 +9,8 @@ namespace rovo {
 
 struct CommandLine {
   // kTranscribe: a new book made from the text file at path.
-  enum class Kind { kEmpty, kNew, kFile, kTranscribe };
+  // kPef: a new book read from the PEF file at path.
+  enum class Kind { kEmpty, kNew, kFile, kTranscribe, kPef };
   Kind kind = Kind::kEmpty;
   std::string path;
   int page = 0;  // counted from 1; 0: no place asked for
@@ -25,5 +26,8 @@ CommandLine ParseCommandLine(const std::string& text);
 // "-T" and the text file's path, as one argument: the editor that starts
 // with it transcribes the text into its new book.
 inline constexpr const char* kTranscribeSwitch = "-T";
+// "-P" and a PEF file's path, as one argument: the editor that starts with
+// it reads the PEF into its new book, which is saved under a name of its own.
+inline constexpr const char* kPefSwitch = "-P";
 
 }  // namespace rovo

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include "platform/process_paths.h"
@@ -87,12 +88,24 @@ std::string SaveTargetPath(const std::string& chosen) {
   return chosen;
 }
 
-bool HasVkaExtension(const std::string& path) {
+namespace {
+
+bool HasExtension(const std::string& path, std::string_view upper) {
   std::string extension = ExtensionOf(path);
   for (char& c : extension) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
-  return extension == ".VKA";
+  return extension == upper;
+}
+
+}  // namespace
+
+bool HasVkaExtension(const std::string& path) {
+  return HasExtension(path, ".VKA");
+}
+
+bool HasPefExtension(const std::string& path) {
+  return HasExtension(path, ".PEF");
 }
 
 int StartResultCode(const platform::SpawnResult& result) {

@@ -43,6 +43,8 @@ std::string SaveTargetPath(const std::string& chosen);
 
 // True for ".vka" in any letter case.
 bool HasVkaExtension(const std::string& path);
+// The same for ".pef", a book in the embossers' exchange format.
+bool HasPefExtension(const std::string& path);
 
 // A program start's outcome as the codes its callers know: above 31 is a
 // start, 2 file not found, 3 path not found, 4 too many open files, 8 out of

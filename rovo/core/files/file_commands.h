@@ -51,6 +51,10 @@ class FileCommands {
   // A text file chosen with the file-select dialog, transcribed in a new
   // editor of its own, as a new book opens.
   void TranscribeText();
+  // The untitled book becomes the PEF file's pages and catalog, marked
+  // modified: it is saved as a VKA under a name of its own, never over
+  // the PEF.
+  void ReadPefBook(const std::string& path);
   void OpenWithChooser();
   void OpenWithStandardDialog();
   void OpenRecent(int index);  // 0..3

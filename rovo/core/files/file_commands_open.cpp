@@ -2,6 +2,7 @@
 
 #include "rovo/core/document/recovery.h"
 #include "rovo/core/document/vka_file.h"
+#include "rovo/core/export/pef_file.h"
 #include "rovo/core/files/file_command_names.h"
 #include "rovo/core/files/file_commands.h"
 #include "rovo/core/files/select_files_mode.h"
@@ -115,19 +116,38 @@ void FileCommands::TranscribeText() {
   if (!files.empty()) p_.processes.StartEditor(kTranscribeSwitch + files.front());
 }
 
+void FileCommands::ReadPefBook(const std::string& path) {
+  std::string vka;
+  {
+    BusyScope busy(p_.messages);
+    if (!ReadPefAsVka(path, vka, p_.messages)) return;
+  }
+  if (!LoadDocumentFromBytes(path, vka, p_.document, p_.catalog, p_.messages)) {
+    p_.document.InitEmpty();
+  }
+  p_.document.marks().modified = true;
+  p_.document.ResetView();
+  p_.window.RedrawStatus();
+  p_.window.RedrawScreen();
+}
+
 void FileCommands::OpenWithChooser() {
   if (!Untitled()) RememberFileState();
   const std::string folder = FolderWithSeparator(p_.window.FilePath());
   if (!p_.chooser.SelectFiles(kSelectOpen, folder)) return;
   for (const std::string& chosen : p_.chooser.SelectedFiles()) {
     const std::string file = MatchingNameIgnoringCase(chosen);
-    if (!HasVkaExtension(file)) return;
+    if (!HasVkaExtension(file) && !HasPefExtension(file)) return;
     // Said here: another editor started for a missing file would be left
     // as an empty window.
     if (!Exists(file)) {
       p_.messages.Show({kFileNotFoundText + file, p_.window.Title(), MessageIcon::kInformation,
                         MessageButtons::kOk});
       return;
+    }
+    if (HasPefExtension(file)) {
+      p_.processes.StartEditor(kPefSwitch + file);
+      continue;
     }
     if (file == p_.window.FilePath() && !Untitled()) {
       if (AskReload("")) OpenHere(file);

@@ -38,6 +38,10 @@ StartUpOutcome FileCommands::StartUp(const CommandLine& command_line) {
   }
   p_.processes.SetCurrentFolder(ProgramFolder());
   NameUntitled();
+  if (command_line.kind == CommandLine::Kind::kPef) {
+    ReadPefBook(AbsolutePath(command_line.path));
+    return StartUpOutcome::kRunning;
+  }
   if (command_line.kind == CommandLine::Kind::kTranscribe) {
     p_.window.TranscribeText(AbsolutePath(command_line.path));
     return StartUpOutcome::kRunning;

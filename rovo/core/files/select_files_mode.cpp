@@ -8,15 +8,16 @@ namespace rovo {
 namespace {
 
 const char* const kVka = "VEKAファイル (*.VKA)|*.VKA";
+const char* const kPef = "PEFファイル (*.PEF)|*.PEF";
 const char* const kText = "テキストファイル (*.TXT)|*.TXT";
 const char* const kAll = "すべてのファイル (*.*)|*.*";
 const char* const kQpn = "短文登録ファイル (*.QPN)|*.QPN";
 const char* const kQpnTdf = "短文登録ファイル (*.QPN;*.TDF)|*.QPN;*.TDF";
 
 const SelectFilesMode kModes[] = {
-    {"ファイルを開く", 0, true, {kVka}},
+    {"ファイルを開く", 0, true, {kVka, kPef}},
     {"ファイルを保存", 1, false, {kVka}},
-    {"書き出しファイルの選択", 1, false, {kVka}},
+    {"書き出しファイルの選択", 1, false, {kVka, kPef}},
     {"差し込みファイルの選択", 0, false, {kVka}},
     {"かな書き出し", 1, false, {kText, kVka, kAll}},
     {"短文登録ファイルを開く", 0, false, {kQpnTdf}},

@@ -7,6 +7,8 @@
 #include "platform/safe_file.h"
 #include "rovo/core/common/file_messages.h"
 #include "rovo/core/document/vka_file.h"
+#include "rovo/core/export/pef.h"
+#include "rovo/core/files/file_command_names.h"
 #include "rovo/core/pages/merged_lines.h"
 
 namespace rovo {
@@ -107,16 +109,34 @@ bool WritePages(BrailleDocument& document, const WriteRequest& request,
   }
   size_t from = std::max<size_t>(request.from, 1);
   size_t pages = request.to >= from ? request.to - from + 1 : 0;
-  writer.Write(
-      BuildVkaHeader(PackCatalog(catalog), pages, {layout.cells_per_line, layout.lines_per_page}));
-  OnMergedLines(document, [&](LineList& lines) {
-    size_t start = std::min((from - 1) * layout.lines_per_page, lines.size());
-    size_t end = std::min(start + pages * layout.lines_per_page, lines.size());
-    for (size_t i = start; i < end; ++i) {
-      writer.Write(lines[i]);
-      writer.Write("\r\n");
+  if (HasPefExtension(request.target)) {
+    PefBook book{catalog, {layout.cells_per_line, layout.lines_per_page}, {}};
+    OnMergedLines(document, [&](LineList& lines) {
+      size_t start = std::min((from - 1) * layout.lines_per_page, lines.size());
+      size_t end = std::min(start + pages * layout.lines_per_page, lines.size());
+      for (size_t i = start; i < end; ++i) book.lines.push_back(lines[i]);
+    });
+    std::string pef;
+    BrfFault fault;
+    if (!WritePef(book, pef, fault)) {
+      // Pages counted from the first one written.
+      messages.Show({"PEFファイルに書き出せません。\n" + FaultPlaceText(fault), kApplicationName,
+                     MessageIcon::kError, MessageButtons::kOk});
+      return false;
     }
-  });
+    writer.Write(pef);
+  } else {
+    writer.Write(BuildVkaHeader(PackCatalog(catalog), pages,
+                                {layout.cells_per_line, layout.lines_per_page}));
+    OnMergedLines(document, [&](LineList& lines) {
+      size_t start = std::min((from - 1) * layout.lines_per_page, lines.size());
+      size_t end = std::min(start + pages * layout.lines_per_page, lines.size());
+      for (size_t i = start; i < end; ++i) {
+        writer.Write(lines[i]);
+        writer.Write("\r\n");
+      }
+    });
+  }
   if (!writer.Commit()) {
     ReportFileError(messages, request.target, writer.error());
     return false;

@@ -34,6 +34,7 @@ TEST(CommandLine, FormsAndQuotes) {
       {"-T/d/my text.txt", K::kTranscribe, "/d/my text.txt", 0, 0},
       {"-T\"/d/my text.txt\"", K::kTranscribe, "/d/my text.txt", 0, 0},
       {"-T", K::kNew, "", 0, 0},
+      {"-P/d/my book.pef", K::kPef, "/d/my book.pef", 0, 0},
   };
   for (const Case& c : cases) {
     CommandLine parsed = ParseCommandLine(c.text);
@@ -73,6 +74,42 @@ TEST_F(StartUpTest, ATextToTranscribeGivesAnUntitledBookAndTranscribesIt) {
   EXPECT_TRUE(commands.Untitled());
   EXPECT_NE(window.path.find(kUntitledStem), std::string::npos);
   EXPECT_EQ(window.transcribed, Files{"/d/my text.txt"});
+}
+
+TEST_F(StartUpTest, APefChosenToOpenBecomesAnUntitledBookInAnEditorOfItsOwn) {
+  const std::string pef = sandbox.File("book.pef");
+  std::ofstream(pef, std::ios::binary)
+      << "<pef version=\"2008-1\" xmlns=\"http://www.daisy.org/ns/2008/pef\">"
+         "<head><meta xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:title>T</dc:title>"
+         "</meta></head><body><volume cols=\"6\" rows=\"2\" rowgap=\"0\" duplex=\"false\">"
+         "<section><page><row>⠁⠃</row></page><page><row>⠉</row></page></section></volume>"
+         "</body></pef>";
+  chooser.choices.push_back(Files{pef});
+  commands.OpenWithChooser();
+  ASSERT_EQ(editors.started, Files{"-P" + pef});
+
+  EXPECT_EQ(commands.StartUp(ParseCommandLine(editors.started[0])), StartUpOutcome::kRunning);
+  // No file of its own: a save asks for a name, never writing over the PEF.
+  EXPECT_EQ(commands.OwnFile(), "");
+  EXPECT_NE(window.path.find(kUntitledStem), std::string::npos);
+  EXPECT_EQ(document.Layout().cells_per_line, 6u);
+  EXPECT_EQ(Line(0), "AB");
+  EXPECT_EQ(Line(2), "C");
+  EXPECT_EQ(catalog.fields[CatalogRecord::kTitle].substr(0, 1), "T");
+  // Modified, so that closing asks to save it, under a name of its own.
+  EXPECT_TRUE(document.marks().modified);
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(StartUpTest, APefThatIsNoBookIsSaidAndLeavesTheNewBook) {
+  const std::string pef = sandbox.File("bad.pef");
+  std::ofstream(pef, std::ios::binary) << "<pef xmlns=\"urn:other\"/>";
+  EXPECT_EQ(commands.StartUp(ParseCommandLine("-P" + pef)), StartUpOutcome::kRunning);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_NE(messages.shown[0].text.find("PEFファイルを読み込めません。"), std::string::npos);
+  EXPECT_NE(messages.shown[0].text.find("名前空間"), std::string::npos);
+  EXPECT_TRUE(commands.Untitled());
+  EXPECT_FALSE(document.marks().modified);
 }
 
 TEST_F(StartUpTest, AFileAnotherEditorShowsRaisesItAndEndsThisProcess) {

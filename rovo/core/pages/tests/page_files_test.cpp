@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "rovo/core/editing/tests/document_fixture.h"
+#include "rovo/core/export/pef.h"
 #include "rovo/core/pages/page_files.h"
 #include "tests/support/scripted_messages.h"
 
@@ -177,6 +178,25 @@ TEST(WritePages, WritesTheRangeAsAVkaFile) {
   EXPECT_EQ(bytes.substr(514), "P2\r\nA2\r\n\r\nP3\r\nA3\r\nB3\r\n");
   EXPECT_EQ(f.Lines(), lines);
   EXPECT_FALSE(f.document.marks().modified);
+}
+
+TEST(WritePages, APefNameGetsTheRangeAsPef) {
+  DocumentFixture f;
+  Lines lines = Pages('1', '4');
+  f.Set({8, 3, true, 20}, lines, {0, 1});
+  std::string target = f.sandbox.File("out.PEF");
+  CatalogRecord catalog;
+  catalog.fields[CatalogRecord::kTitle] = "BOOK";
+  ScriptedMessages messages;
+  ASSERT_TRUE(WritePages(f.document, {target, 2, 3}, catalog, messages));
+  PefBook back;
+  BrfFault fault;
+  ASSERT_TRUE(ReadPef(ReadFile(target), {}, back, fault)) << fault.reason;
+  EXPECT_EQ(back.lines, (Lines{"P2", "A2", "B2", "P3", "A3", "B3"}));
+  EXPECT_EQ(back.layout.cells_per_line, 8u);
+  EXPECT_EQ(back.layout.lines_per_page, 3u);
+  EXPECT_EQ(back.catalog.fields[CatalogRecord::kTitle], "BOOK");
+  EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST(WritePages, AFailedWriteLeavesNoFileAndReportsTheError) {
