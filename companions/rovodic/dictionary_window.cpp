@@ -16,6 +16,8 @@
 #include "companions/rovodic/search_panel.h"
 #include "platform/codec.h"
 #include "platform/process_paths.h"
+#include "platform/qt/accessible_window.h"
+#include "platform/qt/readable_label.h"
 #include "protocols/dictionary.h"
 #include "rovo/core/companions/dictionary/dictionary_protocol.h"
 #include "rovo/core/settings/program_paths.h"
@@ -41,6 +43,8 @@ QLabel* Label(const char* text, QWidget* buddy, QWidget* parent) {
 }  // namespace
 
 DictionaryWindow::DictionaryWindow() {
+  // First: the reader's view of the window is made at its first change.
+  platform::ExposeAsWindow(this);
   setWindowTitle(QString::fromUtf8(kToolTitle));
   setAccessibleName(windowTitle());
   search_ = new QLineEdit(this);
@@ -61,7 +65,7 @@ DictionaryWindow::DictionaryWindow() {
   auto* back = new QPushButton(QString::fromUtf8("ろーぼに戻る(&B)"), this);
   back->setAccessibleName(QString::fromUtf8("ろーぼに戻る"));
   status_ = new QLabel(this);
-  status_->setAccessibleName(QString::fromUtf8("状態"));
+  platform::SetReadableText(status_, QString(), QString::fromUtf8("状態"));
   status_->setWordWrap(true);
   status_->setFocusPolicy(Qt::TabFocus);
   status_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
@@ -230,7 +234,7 @@ std::string DictionaryWindow::OpenHit(const FileHit& hit) {
 }
 
 void DictionaryWindow::Say(const QString& text) {
-  status_->setText(text);
+  platform::SetReadableText(status_, text, QString::fromUtf8("状態"));
 }
 
 // What the window shows, line by line, for tests that drive the real tool

@@ -14,6 +14,7 @@
 #include <map>
 #include <string_view>
 
+#include "platform/qt/accessible_window.h"
 #include "protocols/symbol_panel.h"
 #include "rvkigou/core/arrow_keys.h"
 #include "rvkigou/core/panel_switching.h"
@@ -61,6 +62,8 @@ QPushButton* CommandButton(QWidget* parent, const char* name, const char* captio
 
 TForm1::TForm1(EditorLink& editor, std::unique_ptr<TRovoKigouIni> ini)
     : editor_(editor), ini_(std::move(ini)) {
+  // First: the reader's view of the window is made at its first change.
+  platform::ExposeAsWindow(this);
   // Above the editors, so that the editor a press brings to the top does not
   // cover the panel and take the next click. A normal window rather than a
   // tool window, which desktops leave out of Alt+Tab and the task bar, where

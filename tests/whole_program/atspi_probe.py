@@ -6,6 +6,7 @@
                                       as role, name and the label it is labelled by;
                                       exit 1 when one has neither name nor label
   atspi_probe.py reads APP TITLE      every name and description in that window, one a line
+  atspi_probe.py role APP TITLE       the role of the window whose name holds TITLE
   atspi_probe.py text APP NAME        the text of the shown text field named NAME
   atspi_probe.py table APP NAME       the table whose name starts with NAME: its name, then
                                       each row as its first cell reads
@@ -127,6 +128,13 @@ def main(argv):
             for text in (node.name, node.description):
                 if text and text.strip():
                     print(text)
+        return 0
+    if command == "role":
+        window = wait_for(lambda: window_titled(app, argv[3]))
+        if window is None:
+            print(f"no window titled {argv[3]}")
+            return 2
+        print(window.getRoleName())
         return 0
     if command == "text":
         def field():

@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 
 #include "hintora_word_file.h"
+#include "platform/qt/accessible_window.h"
+#include "platform/qt/readable_label.h"
 
 namespace rovo::ui {
 namespace {
@@ -32,6 +34,8 @@ PhraseWindow::PhraseWindow(const std::string& word_file, OptionStore& options,
       translator_(options),
       messages_(messages),
       suggestion_(std::move(suggestion)) {
+  // First: the reader's view of the window is made at its first change.
+  platform::ExposeAsWindow(this);
   ask_ = [this](const QString& title, const std::string& cells) {
     return AskInDialog(title, cells);
   };
@@ -179,7 +183,6 @@ std::optional<std::string> PhraseWindow::AskInDialog(const QString& title,
   label->setBuddy(edit);
   auto* reading_label = new QLabel(Utf8("読み:"), &dialog);
   auto* reading = new QLabel(&dialog);
-  reading->setAccessibleName(Utf8("語句の読み"));
   reading->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
   reading_label->setBuddy(reading);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
@@ -192,7 +195,7 @@ std::optional<std::string> PhraseWindow::AskInDialog(const QString& title,
     const int cursor = edit->cursorPosition();
     edit->setText(edit->text().toUpper());
     edit->setCursorPosition(cursor);
-    reading->setText(Reading(edit->text().toStdString()));
+    platform::SetReadableText(reading, Reading(edit->text().toStdString()), Utf8("語句の読み"));
   };
   connect(edit, &QLineEdit::textEdited, &dialog, show_reading);
   show_reading();

@@ -184,7 +184,7 @@ TEST_F(InputSupportKeys, TheEntryDialogTakesSmallLettersAsCellsAndShowsTheReadin
   StartOn("KA");
   PhraseWindow& window = support_.phrase_window();
   window.ShowActive();
-  QString reading;
+  QString reading, spoken;
   std::string faults = "not shown";
   QTimer::singleShot(0, [&] {
     QWidget* dialog = QApplication::activeModalWidget();
@@ -195,13 +195,19 @@ TEST_F(InputSupportKeys, TheEntryDialogTakesSmallLettersAsCellsAndShowsTheReadin
     EXPECT_EQ(edit->text(), QStringLiteral("KA"));  // the word before the caret
     edit->selectAll();
     QTest::keyClicks(edit, QStringLiteral("kaze"));
-    for (QLabel* label : dialog->findChildren<QLabel*>())
-      if (label->accessibleName() == QString::fromUtf8("語句の読み")) reading = label->text();
+    // The reading is read by its words: they are the label's name, and what
+    // the label is stays its description.
+    for (QLabel* label : dialog->findChildren<QLabel*>()) {
+      if (label->accessibleDescription() != QString::fromUtf8("語句の読み")) continue;
+      reading = label->text();
+      spoken = label->accessibleName();
+    }
     QTest::keyClick(edit, Qt::Key_Return);
   });
   window.AddPhrase();
   EXPECT_EQ(faults, "");
   EXPECT_FALSE(reading.isEmpty());
+  EXPECT_EQ(spoken, reading);
   EXPECT_EQ(hintora::ReadWordFile(InputSupportWordFile()).contents.phrases,
             (Phrases{"KAIGI", "KAISHA", "KARE", "KAZE"}));
 }
