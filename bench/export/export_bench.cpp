@@ -1,17 +1,14 @@
 // Kana export of a 100,000-line book, against the translation of its lines
 // plus fwrite of as many bytes; and rovoconv on a one-page book from process
 // start to exit, against cat of the same file.
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-#include <fcntl.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
 
 #include "bench/support/ratio_report.h"
+#include "bench/support/run_program.h"
 #include "bench/translation/braille_corpus.h"
 #include "rovo/core/document/braille_document.h"
 #include "rovo/core/document/vka_format.h"
@@ -126,21 +123,12 @@ BENCHMARK(BM_TranslateAndFwriteToDisk)->Unit(benchmark::kMillisecond);
 
 // Runs a program with standard output to /dev/null and waits for it.
 void RunQuietly(std::vector<std::string> args, benchmark::State& state) {
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  pid_t pid;
-  if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
+  const rovo::bench::ProgramRun run = rovo::bench::RunProgram(std::move(args));
+  if (!run.started) {
     state.SkipWithError("cannot start the program");
-  } else {
-    int status;
-    waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the program failed");
+  } else if (run.status != 0) {
+    state.SkipWithError("the program failed");
   }
-  posix_spawn_file_actions_destroy(&actions);
 }
 
 void BM_CatOnePage(benchmark::State& state) {

@@ -84,16 +84,31 @@ bool OutputAllowed(const std::string& in, const std::string& out, Console& conso
   return false;
 }
 
-bool WriteOutput(const std::string& path, std::string_view bytes, Console& console) {
-  if (path == "-") {
-    if (console.Out(bytes)) return true;
-    Failure(console, "標準出力に書き込めません");
+Output::Output(const std::string& path, Console& console) : path_(path), console_(console) {
+  if (path_ != "-") failed_ = !writer_.Open(path_);
+}
+
+bool Output::Write(std::string_view bytes) {
+  if (failed_) return false;
+  failed_ = path_ == "-" ? !console_.Out(bytes) : !writer_.Write(bytes);
+  return !failed_;
+}
+
+bool Output::Finish() {
+  if (path_ == "-") {
+    if (!failed_) return true;
+    Failure(console_, "標準出力に書き込めません");
     return false;
   }
-  platform::SafeFileWriter writer;
-  if (writer.Open(path) && writer.Write(bytes) && writer.Commit()) return true;
-  Failure(console, path + ": " + platform::FileErrorText(writer.error()));
+  if (!failed_ && writer_.Commit()) return true;
+  Failure(console_, path_ + ": " + platform::FileErrorText(writer_.error()));
   return false;
+}
+
+bool WriteOutput(const std::string& path, std::string_view bytes, Console& console) {
+  Output output(path, console);
+  output.Write(bytes);
+  return output.Finish();
 }
 
 int BrfCommand(const Args& args, Console& console) {
@@ -105,12 +120,15 @@ int BrfCommand(const Args& args, Console& console) {
   std::string bytes;
   rovo::VkaBook book;
   if (!ReadBook(in, bytes, book, console)) return kFailed;
-  std::string brf;
+  const std::vector<std::string_view> lines = rovo::RawVkaLineViews(book.body);
   rovo::BrfFault fault;
-  if (!rovo::WriteBrf(rovo::RawVkaLines(book.body), book.layout.lines_per_page, brf, fault)) {
-    return Failure(console, FaultText(in, fault));
-  }
-  return WriteOutput(parsed->files[1], brf, console) ? kOk : kFailed;
+  Output output(parsed->files[1], console);
+  const bool written = rovo::WriteBrf(
+      rovo::LinesOf(lines), book.layout.lines_per_page,
+      [&](std::string_view piece) { return output.Write(piece); }, fault);
+  // A byte that is no cell stops the command before anything is written.
+  if (!written && !fault.reason.empty()) return Failure(console, FaultText(in, fault));
+  return output.Finish() ? kOk : kFailed;
 }
 
 int VkaCommand(const Args& args, Console& console) {
@@ -188,22 +206,37 @@ int CheckCommand(const Args& args, Console& console) {
   std::string bytes;
   rovo::VkaBook book;
   if (!ReadBook(in, bytes, book, console)) return kFailed;
-  rovo::LineList body, page_line_list;
-  rovo::SplitVkaLines(book.body, book.layout.lines_per_page, page_lines, body, page_line_list);
+  rovo::ViewLines body, page_line_list;
+  rovo::SplitVkaLineViews(book.body, book.layout.lines_per_page, page_lines, body, page_line_list);
   rovo::DocumentLayout layout{book.layout.cells_per_line, book.layout.lines_per_page, page_lines,
                               1};
+  // The report goes out as it is found, a block at a time.
+  constexpr size_t kBlock = 1 << 16;
+  Output output("-", console);
   std::string report;
-  for (const rovo::CheckFault& fault : rovo::ListFaults(body, page_line_list, layout, level)) {
+  bool faults = false;
+  rovo::ForEachFault(body, page_line_list, layout, level, [&](const rovo::CheckFault& fault) {
+    faults = true;
     size_t line = fault.document_line;
     size_t per_page = layout.lines_per_page;
     std::optional<size_t> b = rovo::BodyOfLine(layout, line);
-    const std::string& text = b ? body[*b] : page_line_list[line / per_page];
-    report += in + ":" + std::to_string(line / per_page + 1) + ":" +
-              std::to_string(line % per_page + 1) + ":" + std::to_string(fault.column + 1) + ": " +
-              text + "\n";
-  }
-  if (!console.Out(report)) return Failure(console, "標準出力に書き込めません");
-  return report.empty() ? kOk : kFailed;
+    const std::string_view text = b ? body[*b] : page_line_list[line / per_page];
+    report += in;
+    for (size_t n : {line / per_page + 1, line % per_page + 1, fault.column + 1}) {
+      report += ':';
+      report += std::to_string(n);
+    }
+    report += ": ";
+    report.append(text);
+    report += '\n';
+    if (report.size() >= kBlock) {
+      output.Write(report);
+      report.clear();
+    }
+  });
+  output.Write(report);
+  if (!output.Finish()) return kFailed;
+  return faults ? kFailed : kOk;
 }
 
 int CatalogCommand(const Args& args, Console& console) {

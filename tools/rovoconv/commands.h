@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/safe_file.h"
 #include "rovo/core/export/pef.h"
 #include "rovo/core/export/vka_book.h"
 #include "tools/rovoconv/rovoconv.h"
@@ -40,6 +41,23 @@ bool ReadBook(const std::string& path, std::string& bytes, rovo::VkaBook& book, 
 // Every command that writes a file asks this first: the output must not be
 // the input, nor a device or FIFO. False after saying why.
 bool OutputAllowed(const std::string& in, const std::string& out, Console& console);
+// Where a command's result goes, written as it is made: a file replaced only
+// when complete, or ("-") standard output.
+class Output {
+ public:
+  Output(const std::string& path, Console& console);
+  // False once a write has failed (said when Finish is called).
+  bool Write(std::string_view bytes);
+  // Commits the file; false, after saying why, when any write failed.
+  bool Finish();
+
+ private:
+  std::string path_;
+  Console& console_;
+  platform::SafeFileWriter writer_;
+  bool failed_ = false;
+};
+
 // "-": standard output.
 bool WriteOutput(const std::string& path, std::string_view bytes, Console& console);
 

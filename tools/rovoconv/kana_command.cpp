@@ -131,31 +131,29 @@ int KanaCommand(const Args& args, Console& console) {
   std::string bytes;
   rovo::VkaBook book;
   if (!ReadBook(in, bytes, book, console)) return kFailed;
-  rovo::LineList body, page_lines;
+  rovo::ViewLines body, page_lines;
   rovo::DocumentLayout layout{book.layout.cells_per_line, book.layout.lines_per_page,
                               request.page_line_processing, 1};
-  rovo::SplitVkaLines(book.body, layout.lines_per_page, layout.page_line_processing, body,
-                      page_lines);
+  rovo::SplitVkaLineViews(book.body, layout.lines_per_page, layout.page_line_processing, body,
+                          page_lines);
   // A book without lines opens in the editor as an empty one.
   if (body.empty() && page_lines.empty()) {
     for (int i = 0; i < 3; ++i)
-      (i == 0 && layout.page_line_processing ? page_lines : body).push_back("  ");
+      (i == 0 && layout.page_line_processing ? page_lines : body).Add("  ", {});
   }
   rovo::BookLines lines{body, page_lines, layout};
   if (!ResolveRange(request, lines.PageCount(), in, console)) return kFailed;
 
   rovo::KanaTranslator translator(options);
-  std::string text;
+  Output output(parsed->files[1], console);
   rovo::KanaTextOutcome outcome =
-      rovo::WriteKanaText(lines, request.record, translator, [&](std::string_view piece) {
-        text.append(piece);
-        return true;
-      });
+      rovo::WriteKanaText(lines, request.record, translator,
+                          [&](std::string_view piece) { return output.Write(piece); });
   if (outcome == rovo::KanaTextOutcome::kOutsideBook) {
     return Failure(
         console, in + ": " + std::to_string(request.record.from_page) + "ページの頁行がありません");
   }
-  return WriteOutput(parsed->files[1], text, console) ? kOk : kFailed;
+  return output.Finish() ? kOk : kFailed;
 }
 
 }  // namespace rovoconv

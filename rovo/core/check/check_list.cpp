@@ -1,10 +1,13 @@
 #include "rovo/core/check/check_list.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 #include "rovo/core/check/check_rules.h"
 #include "rovo/core/check/data_check.h"
 #include "rovo/core/document/braille_document.h"
+#include "rovo/core/document/line_source.h"
 #include "rovo/core/editing/edit_support.h"
 #include "rovo/core/export/brf.h"
 
@@ -37,8 +40,7 @@ std::string RuleWords(int rule, char cell) {
 }
 
 // The faults of one document line as text: too long, bytes that are no cell.
-void ShapeFaults(const std::string& text, size_t line, unsigned cells,
-                 std::vector<CheckFault>& out) {
+void ShapeFaults(std::string_view text, size_t line, unsigned cells, std::vector<CheckFault>& out) {
   for (size_t c = 0; c < text.size(); ++c) {
     auto b = static_cast<unsigned char>(text[c]);
     if (b < 0x20 || b > 0x5F)
@@ -53,44 +55,69 @@ void ShapeFaults(const std::string& text, size_t line, unsigned cells,
 
 }  // namespace
 
-std::vector<CheckFault> ListFaults(const LineList& body, const LineList& page_lines,
+// Lines of the book in their order, page lines among the body's, each
+// with its faults sorted by column (the data check's before the others at
+// one cell).
+void ForEachFault(const LineSource& body, const LineSource& page_lines,
+                  const DocumentLayout& layout, int level,
+                  const std::function<void(const CheckFault&)>& take) {
+  DataCheck::Start start;
+  DataCheckResult next_found;  // passed: no fault left
+  auto find_next = [&] {
+    next_found = FindDataFault(body, start, layout.cells_per_line, level);
+    if (next_found.passed) return;
+    // As the command run again: on from the cell after the fault.
+    if (next_found.error_column < body[next_found.error_body_line].size()) {
+      start = {next_found.error_body_line, next_found.error_column + 1};
+    } else {
+      start = {next_found.error_body_line + 1, 0};
+    }
+  };
+  find_next();
+  std::vector<CheckFault> line_faults;
+  auto flush = [&] {
+    std::stable_sort(line_faults.begin(), line_faults.end(),
+                     [](const CheckFault& a, const CheckFault& b) { return a.column < b.column; });
+    for (const CheckFault& fault : line_faults) take(fault);
+    line_faults.clear();
+  };
+  size_t b = 0, k = 0;
+  while (b < body.size() || k < page_lines.size()) {
+    const size_t body_line = b < body.size() ? LineOfBody(layout, b) : SIZE_MAX;
+    const size_t page_line = k < page_lines.size() ? k * layout.lines_per_page : SIZE_MAX;
+    if (page_line < body_line) {
+      ShapeFaults(page_lines[k++], page_line, layout.cells_per_line, line_faults);
+      flush();
+      continue;
+    }
+    const std::string_view text = body[b];
+    while (!next_found.passed && next_found.error_body_line == b) {
+      const size_t column = next_found.error_column;
+      const int rule = column < text.size() ? check::CellRule(text, column, level) : 7;
+      line_faults.push_back(
+          {body_line, column, RuleWords(rule, column < text.size() ? text[column] : ' ')});
+      find_next();
+    }
+    ShapeFaults(text, body_line, layout.cells_per_line, line_faults);
+    flush();
+    ++b;
+  }
+}
+
+std::vector<CheckFault> ListFaults(const LineSource& body, const LineSource& page_lines,
                                    const DocumentLayout& layout, int level) {
   std::vector<CheckFault> faults;
-  DataCheck::Start start;
-  while (true) {
-    DataCheckResult found = FindDataFault(body, start, layout.cells_per_line, level);
-    if (found.passed) break;
-    const std::string& text = body[found.error_body_line];
-    int rule =
-        found.error_column < text.size() ? check::CellRule(text, found.error_column, level) : 7;
-    char cell = found.error_column < text.size() ? text[found.error_column] : ' ';
-    faults.push_back(
-        {LineOfBody(layout, found.error_body_line), found.error_column, RuleWords(rule, cell)});
-    // As the command run again: on from the cell after the fault.
-    if (found.error_column < text.size()) {
-      start = {found.error_body_line, found.error_column + 1};
-    } else {
-      start = {found.error_body_line + 1, 0};
-    }
-  }
-  for (size_t b = 0; b < body.size(); ++b) {
-    ShapeFaults(body[b], LineOfBody(layout, b), layout.cells_per_line, faults);
-  }
-  for (size_t k = 0; k < page_lines.size(); ++k) {
-    ShapeFaults(page_lines[k], k * layout.lines_per_page, layout.cells_per_line, faults);
-  }
-  std::stable_sort(faults.begin(), faults.end(), [](const CheckFault& a, const CheckFault& b) {
-    return a.document_line != b.document_line ? a.document_line < b.document_line
-                                              : a.column < b.column;
-  });
+  ForEachFault(body, page_lines, layout, level,
+               [&](const CheckFault& fault) { faults.push_back(fault); });
   return faults;
 }
 
 std::vector<CheckFault> ListFaults(const BrailleDocument& document) {
   DocumentLayout layout = document.Layout();
   static const LineList kNone;
-  return ListFaults(document.body(), layout.page_line_processing ? document.page_lines() : kNone,
-                    layout, document.options().DataCheckLevel());
+  return ListFaults(LinesOf(document.body()),
+                    LinesOf(layout.page_line_processing ? document.page_lines() : kNone), layout,
+                    document.options().DataCheckLevel());
 }
 
 std::string FaultSentence(const CheckFault& fault, unsigned lines_per_page) {

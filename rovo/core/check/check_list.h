@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,7 @@
 namespace rovo {
 
 class BrailleDocument;
-class LineList;
+class LineSource;
 
 struct CheckFault {
   size_t document_line = 0;  // counted from 0, page lines included
@@ -22,8 +23,13 @@ struct CheckFault {
 };
 
 // page_lines: the page lines kept apart (page-line processing on), else empty.
-std::vector<CheckFault> ListFaults(const LineList& body, const LineList& page_lines,
+std::vector<CheckFault> ListFaults(const LineSource& body, const LineSource& page_lines,
                                    const DocumentLayout& layout, int level);
+// The same faults in the same order, each given to `take` as it is found
+// (a large book's faults are not all held at once).
+void ForEachFault(const LineSource& body, const LineSource& page_lines,
+                  const DocumentLayout& layout, int level,
+                  const std::function<void(const CheckFault&)>& take);
 std::vector<CheckFault> ListFaults(const BrailleDocument& document);
 
 // "3ページ 12行 5マス: 数符の後が数字ではありません", counted from 1.

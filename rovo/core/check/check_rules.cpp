@@ -10,9 +10,15 @@ namespace {
 
 constexpr char kVoicing = '"';
 
-bool OneOf(char c, std::string_view set) {
-  return set.find(c) != std::string_view::npos;
-}
+constexpr CellSet kAfterPeriod("$*<[&UV!N-");
+constexpr CellSet kAfterLetterSign("'-72P&%*,");
+constexpr CellSet kEndingParticle(" 4567;-");
+constexpr CellSet kAfterVoicing(" 7-1Z(Y=)*<%$[:\\?]WORNQTUVX&!C");
+constexpr CellSet kAfterSpecialSign("2'-578UVX&!");
+constexpr CellSet kBeforeHa("\",5@^.4");
+constexpr CellSet kBeforeHe(";\",5@4");
+constexpr CellSet kBeforeU("C%?NMXY+D1I[WTS!)>J");
+constexpr CellSet kBeforeLongVowel("A*:OKUZ/E'B<\\RLV(2HF$]QP&=6G");
 
 struct At {
   std::string_view line;
@@ -36,7 +42,7 @@ bool IndentPasses(const At& a) {
 
 // A period is followed by exactly two blanks, or by blanks to the line end.
 bool PeriodPasses(const At& a) {
-  if (a.Last() || OneOf(a.Next(), "$*<[&UV!N-")) return true;
+  if (a.Last() || kAfterPeriod(a.Next())) return true;
   size_t p = a.p;
   bool three_blanks = a.Cell(p + 2) == ' ' && a.Cell(p + 3) == ' ';
   return a.Next() == ' ' && (p + 2 >= a.line.size() || a.Cell(p + 2) == ' ') &&
@@ -46,15 +52,15 @@ bool PeriodPasses(const At& a) {
 // After the letter sign, one blank or blanks to the line end.
 bool CommaSignPasses(const At& a) {
   char next = a.Next();
-  if (a.Last() || OneOf(next, "'-72P&%*,") || cells::IsLetterCell(next)) return true;
+  if (a.Last() || kAfterLetterSign(next) || cells::IsLetterCell(next)) return true;
   if (next != ' ') return false;
   return !(a.Cell(a.p + 2) == ' ' && a.NonBlankFrom(a.p + 3));
 }
 
 // The particle written as は or へ where わ or え belongs: at a word end.
-bool ParticlePasses(const At& a, std::string_view allowed_before) {
-  if (a.p == 0 || OneOf(a.Prev(), allowed_before) || a.Prev() == ' ') return true;
-  if (a.Last() || OneOf(a.Next(), " 4567;-")) return false;
+bool ParticlePasses(const At& a, const CellSet& allowed_before) {
+  if (a.p == 0 || allowed_before(a.Prev()) || a.Prev() == ' ') return true;
+  if (a.Last() || kEndingParticle(a.Next())) return false;
   if (a.p + 2 >= a.line.size()) return true;
   std::string_view pair = a.line.substr(a.p + 1, 2);
   return !(pair == ",2" || pair == "-2" || pair == "71" || pair == "72" || pair == "22");
@@ -64,13 +70,13 @@ bool SignPartnerPasses(const At& a) {
   char c = a.line[a.p];
   if (a.Last()) return true;
   char next = a.Next();
-  if (c == kVoicing) return OneOf(next, " 7-1Z(Y=)*<%$[:\\?]WORNQTUVX&!C");
+  if (c == kVoicing) return kAfterVoicing(next);
   if (c == '#') return next >= 'A' && next <= 'J';
   if (c == ',') {
     char prev = a.Prev();
     if (a.p > 0 && (prev == ';' || prev == '8')) return true;
     if (a.p > 1 && prev == ',' && (a.Cell(a.p - 2) == ';' || a.Cell(a.p - 2) == '8')) return true;
-    return OneOf(next, "2'-578UVX&!");
+    return kAfterSpecialSign(next);
   }
   return true;
 }
@@ -83,14 +89,14 @@ int CellRule(std::string_view line, size_t p, int level) {
   if (!IndentPasses(a)) return 1;
   if (c == '4' && !InsideNumber(line.substr(0, p), p) && !PeriodPasses(a)) return 2;
   if (c == ';' && !CommaSignPasses(a)) return 3;
-  if (c == 'U' && !ParticlePasses(a, "\",5@^.4")) return 4;
-  if (c == '&' && !ParticlePasses(a, ";\",5@4")) return 5;
+  if (c == 'U' && !ParticlePasses(a, kBeforeHa)) return 4;
+  if (c == '&' && !ParticlePasses(a, kBeforeHe)) return 5;
   if (!SignPartnerPasses(a)) return 6;
   if (level >= 1 && c == 'C' && p > 0 && !InsideNumber(line.substr(0, p), p) &&
-      OneOf(a.Prev(), "C%?NMXY+D1I[WTS!)>J")) {
+      kBeforeU(a.Prev())) {
     return 8;
   }
-  if (level == 2 && c == '3' && p > 0 && OneOf(a.Prev(), "A*:OKUZ/E'B<\\RLV(2HF$]QP&=6G")) {
+  if (level == 2 && c == '3' && p > 0 && kBeforeLongVowel(a.Prev())) {
     return 9;
   }
   return 0;

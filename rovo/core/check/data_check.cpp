@@ -2,6 +2,7 @@
 
 #include "rovo/core/check/check_rules.h"
 #include "rovo/core/document/braille_document.h"
+#include "rovo/core/document/line_source.h"
 #include "rovo/core/editing/edit_support.h"
 
 namespace rovo {
@@ -38,19 +39,26 @@ DataCheck::Start DataCheck::StartPosition() const {
 }
 
 DataCheckResult DataCheck::Run() {
-  return FindDataFault(document_.body(), StartPosition(), document_.Layout().cells_per_line,
-                       document_.options().DataCheckLevel());
+  return FindDataFault(LinesOf(document_.body()), StartPosition(),
+                       document_.Layout().cells_per_line, document_.options().DataCheckLevel());
 }
 
-DataCheckResult FindDataFault(const LineList& lines, DataCheck::Start start, size_t cpl,
+DataCheckResult FindDataFault(const LineSource& lines, DataCheck::Start start, size_t cpl,
                               int level) {
   size_t count = lines.size();
   for (size_t b = start.body_line; b < count; ++b) {
     std::string_view line = lines[b];
-    std::string_view next = b + 1 < count ? std::string_view(lines[b + 1]) : std::string_view();
+    std::string_view next = b + 1 < count ? lines[b + 1] : std::string_view();
     bool has_next = b + 1 < count;
     size_t p = b == start.body_line ? start.column : 0;
-    for (; p < line.size(); ++p) {
+    // Up to the line's last text, a cell that no rule looks at passes (a
+    // blank too: the wrap rule asks only about the blank end of a line).
+    const size_t last_text = line.find_last_not_of(' ');
+    const size_t text_end = last_text == std::string_view::npos ? 0 : last_text + 1;
+    const auto skip_passing = [&] {
+      while (p > 0 && p < text_end && !check::RuleLooksAt(line[p])) ++p;
+    };
+    for (skip_passing(); p < line.size(); ++p, skip_passing()) {
       bool ok =
           check::CellPasses(line, p, level) && (!has_next || check::WrapPasses(line, p, next, cpl));
       if (!ok) return {false, static_cast<unsigned>(p), b};

@@ -9,7 +9,7 @@
 namespace rovo {
 
 class BrailleDocument;
-class LineList;
+class LineSource;
 
 struct DataCheckResult {
   bool passed = true;
@@ -36,8 +36,8 @@ class DataCheck {
 };
 
 // The first fault of the body lines at or after start.
-DataCheckResult FindDataFault(const LineList& lines, DataCheck::Start start, size_t cells_per_line,
-                              int level);
+DataCheckResult FindDataFault(const LineSource& lines, DataCheck::Start start,
+                              size_t cells_per_line, int level);
 
 // The info-band texts of the check command.
 inline constexpr std::u16string_view kCheckRunningText = u"    チェック中";

@@ -43,19 +43,39 @@ std::string BuildVkaHeader(const std::string& catalog_block, size_t page_count,
   return header;
 }
 
+namespace {
+
+// put(line, is_page_line) for each line of the body.
+template <typename Put>
+void SplitLines(std::string_view body, unsigned lines_per_page, bool page_lines, Put&& put) {
+  size_t count = 0;
+  ForEachVkaLineView(body, [&](std::string_view line) {
+    put(line, page_lines && count % lines_per_page == 0);
+    ++count;
+  });
+}
+
+// Slots for the lines the file holds, not for its byte count: a huge file
+// of few lines (a sparse one, say) must not reserve memory it never uses.
+size_t LineEnds(std::string_view body) {
+  return static_cast<size_t>(std::count(body.begin(), body.end(), '\n')) + 1;
+}
+
+}  // namespace
+
 void SplitVkaLines(std::string_view body, unsigned lines_per_page, bool page_lines,
                    LineList& body_lines, LineList& page_line_list) {
-  // Slots for the lines the file holds, not for its byte count: a huge file
-  // of few lines (a sparse one, say) must not reserve memory it never uses.
-  body_lines.reserve(static_cast<size_t>(std::count(body.begin(), body.end(), '\n')) + 1);
-  size_t count = 0;
-  ForEachVkaLine(body, [&](std::string&& line) {
-    if (page_lines && count % lines_per_page == 0) {
-      page_line_list.push_back(std::move(line));
-    } else {
-      body_lines.push_back(std::move(line));
-    }
-    ++count;
+  body_lines.reserve(LineEnds(body));
+  SplitLines(body, lines_per_page, page_lines, [&](std::string_view line, bool page_line) {
+    (page_line ? page_line_list : body_lines).push_back(std::string(line));
+  });
+}
+
+void SplitVkaLineViews(std::string_view body, unsigned lines_per_page, bool page_lines,
+                       ViewLines& body_lines, ViewLines& page_line_list) {
+  body_lines.reserve(LineEnds(body));
+  SplitLines(body, lines_per_page, page_lines, [&](std::string_view line, bool page_line) {
+    (page_line ? page_line_list : body_lines).Add(line, body);
   });
 }
 

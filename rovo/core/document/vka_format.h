@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "rovo/core/document/braille_document.h"
+#include "rovo/core/document/line_source.h"
 
 namespace rovo {
 
@@ -30,35 +31,48 @@ void SplitVkaLines(std::string_view body, unsigned lines_per_page, bool page_lin
 std::string BuildVkaHeader(const std::string& catalog_block, size_t page_count,
                            const VkaLayout& layout);
 
-// Calls fn(std::string&& line) for every complete line of the body (the bytes
-// after the header): CR and NUL bytes dropped, an empty line made "  ",
-// trailing blanks trimmed. Bytes after the last LF are not a line.
+// Calls fn(std::string_view line) for every complete line of the body (the
+// bytes after the header): CR and NUL bytes dropped, an empty line made
+// "  ", trailing blanks trimmed. Bytes after the last LF are not a line. The
+// line lies within the body unless it had to be changed; then it is valid
+// only during the call.
 template <typename Fn>
-void ForEachVkaLine(std::string_view body, Fn&& fn) {
+void ForEachVkaLineView(std::string_view body, Fn&& fn) {
+  static constexpr std::string_view kEmptyLine = "  ";
+  std::string cleaned;
   size_t start = 0;
   while (start < body.size()) {
     const void* lf = std::memchr(body.data() + start, '\n', body.size() - start);
     if (!lf) break;
     size_t end = static_cast<const char*>(lf) - body.data();
-    std::string_view raw = body.substr(start, end - start);
+    std::string_view line = body.substr(start, end - start);
     start = end + 1;
     // A CR normally ends the line; any other CR or NUL is dropped.
-    if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
-    std::string line;
-    if (raw.find('\r') == std::string_view::npos && raw.find('\0') == std::string_view::npos) {
-      line.assign(raw);
-    } else {
-      for (char c : raw)
-        if (c != '\r' && c != '\0') line.push_back(c);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.find('\r') != std::string_view::npos || line.find('\0') != std::string_view::npos) {
+      cleaned.clear();
+      for (char c : line)
+        if (c != '\r' && c != '\0') cleaned.push_back(c);
+      line = cleaned;
     }
     if (line.empty()) {
-      line.assign("  ");
+      line = kEmptyLine;
     } else {
       size_t last = line.find_last_not_of(' ');
-      if (last != std::string::npos) line.resize(last + 1);
+      if (last != std::string_view::npos) line = line.substr(0, last + 1);
     }
-    fn(std::move(line));
+    fn(line);
   }
 }
+
+// The same lines, each as a string of its own: fn(std::string&& line).
+template <typename Fn>
+void ForEachVkaLine(std::string_view body, Fn&& fn) {
+  ForEachVkaLineView(body, [&](std::string_view line) { fn(std::string(line)); });
+}
+
+// The body's lines as views (SplitVkaLines' lines without a string each).
+void SplitVkaLineViews(std::string_view body, unsigned lines_per_page, bool page_lines,
+                       ViewLines& body_lines, ViewLines& page_line_list);
 
 }  // namespace rovo

@@ -77,19 +77,40 @@ std::string ByteText(unsigned char c) {
 bool WriteBrf(const std::vector<std::string>& lines, unsigned lines_per_page, std::string& out,
               BrfFault& fault) {
   out.clear();
+  return WriteBrf(
+      LinesOf(lines), lines_per_page,
+      [&](std::string_view piece) {
+        out += piece;
+        return true;
+      },
+      fault);
+}
+
+bool WriteBrf(const LineSource& lines, unsigned lines_per_page, const ByteSink& sink,
+              BrfFault& fault) {
+  fault = {};
   for (size_t i = 0; i < lines.size(); ++i) {
-    const std::string& line = lines[i];
+    const std::string_view line = lines[i];
     for (size_t c = 0; c < line.size(); ++c) {
       if (!IsCell(static_cast<unsigned char>(line[c]))) {
         return Fail(fault, i / lines_per_page + 1, i % lines_per_page + 1, c + 1,
                     "点字に当たらないバイト " + ByteText(static_cast<unsigned char>(line[c])));
       }
     }
-    if (i > 0 && i % lines_per_page == 0) out.push_back(kFormFeed);
-    out += line;
-    out += "\r\n";
   }
-  return true;
+  constexpr size_t kPiece = 1 << 16;
+  std::string out;
+  out.reserve(kPiece + 1024);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0 && i % lines_per_page == 0) out.push_back(kFormFeed);
+    out += lines[i];
+    out += "\r\n";
+    if (out.size() >= kPiece) {
+      if (!sink(out)) return false;
+      out.clear();
+    }
+  }
+  return out.empty() || sink(out);
 }
 
 bool ReadBrf(std::string_view bytes, unsigned cells, unsigned lines_per_page,

@@ -8,6 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "rovo/core/document/line_source.h"
+#include "rovo/core/export/byte_sink.h"
+
 namespace rovo {
 
 // Where a conversion stopped, counted from 1 (column 0: the whole line or page).
@@ -26,6 +29,11 @@ std::string ByteText(unsigned char c);
 
 // The lines, lines_per_page to a page. False at a byte that is no cell.
 bool WriteBrf(const std::vector<std::string>& lines, unsigned lines_per_page, std::string& out,
+              BrfFault& fault);
+// The same into `sink`, in pieces: nothing is given to it unless every byte
+// is a cell. False at such a byte, or when the sink refused a piece (the
+// fault's reason then empty).
+bool WriteBrf(const LineSource& lines, unsigned lines_per_page, const ByteSink& sink,
               BrfFault& fault);
 
 // The lines of a BRF text, in pages of lines_per_page lines: a page that

@@ -64,7 +64,9 @@ bool WriteKanaFile(const std::string& path, BrailleDocument& document, MessageHo
   }
   // A translator of its own: the window's carries state from what it drew.
   KanaTranslator translator(document.options());
-  BookLines book{document.body(), document.page_lines(), document.Layout()};
+  const LinesOf body(document.body());
+  const LinesOf page_lines(document.page_lines());
+  BookLines book{body, page_lines, document.Layout()};
   KanaTextOutcome outcome = WriteKanaText(
       book, record, translator, [&](std::string_view bytes) { return writer.Write(bytes); });
   if (outcome == KanaTextOutcome::kWriteFailed || !writer.Commit()) {

@@ -5,11 +5,11 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <string_view>
 
 #include "rovo/core/document/document_layout.h"
-#include "rovo/core/document/line_list.h"
+#include "rovo/core/document/line_source.h"
+#include "rovo/core/export/byte_sink.h"
 #include "rovo/core/export/kana_export_record.h"
 
 namespace rovo {
@@ -19,15 +19,12 @@ class KanaTranslator;
 // A book's lines as the editor keeps them: with page-line processing on, the
 // page lines in a list of their own.
 struct BookLines {
-  const LineList& body;
-  const LineList& page_lines;
+  const LineSource& body;
+  const LineSource& page_lines;
   DocumentLayout layout;
 
   size_t PageCount() const;
 };
-
-// Receives the text in pieces; false stops the export (a write failed).
-using ByteSink = std::function<bool(std::string_view)>;
 
 enum class KanaTextOutcome { kWritten, kOutsideBook, kWriteFailed };
 

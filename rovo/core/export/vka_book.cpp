@@ -4,8 +4,8 @@
 
 namespace rovo {
 
-std::vector<std::string> RawVkaLines(std::string_view body) {
-  std::vector<std::string> lines;
+std::vector<std::string_view> RawVkaLineViews(std::string_view body) {
+  std::vector<std::string_view> lines;
   lines.reserve(static_cast<size_t>(std::count(body.begin(), body.end(), '\n')) + 1);
   size_t start = 0;
   while (start < body.size()) {
@@ -13,10 +13,15 @@ std::vector<std::string> RawVkaLines(std::string_view body) {
     size_t end = lf == std::string_view::npos ? body.size() : lf;
     std::string_view line = body.substr(start, end - start);
     if (lf != std::string_view::npos && !line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.emplace_back(line);
+    lines.push_back(line);
     start = end + 1;
   }
   return lines;
+}
+
+std::vector<std::string> RawVkaLines(std::string_view body) {
+  const std::vector<std::string_view> views = RawVkaLineViews(body);
+  return {views.begin(), views.end()};
 }
 
 std::string BuildVkaFile(const std::string& catalog_block, const std::vector<std::string>& lines,

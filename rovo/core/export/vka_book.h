@@ -14,6 +14,8 @@ namespace rovo {
 // The body's lines exactly as stored: CR LF or LF ends a line; bytes after
 // the last line end are a last line of their own.
 std::vector<std::string> RawVkaLines(std::string_view body);
+// The same lines as views into `body`.
+std::vector<std::string_view> RawVkaLineViews(std::string_view body);
 
 struct VkaBook {
   std::string catalog_block;  // the first 504 bytes

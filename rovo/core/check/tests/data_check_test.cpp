@@ -2,6 +2,7 @@
 // after, and the cell it reports.
 #include <gtest/gtest.h>
 
+#include "rovo/core/check/check_rules.h"
 #include "rovo/core/check/data_check.h"
 #include "rovo/core/editing/tests/document_fixture.h"
 
@@ -107,6 +108,29 @@ TEST(DataCheck, StartsAfterTheCaret) {
     DataCheck::Start start = DataCheck(f.document).StartPosition();
     EXPECT_EQ(start.body_line, c.body_line) << c.name;
     EXPECT_EQ(start.column, c.column) << c.name;
+  }
+}
+
+// The check passes over cells no rule looks at: every such cell, between
+// any two cells or at the line's end (a blank only with text after it),
+// passes both tests at every level.
+TEST(DataCheck, CellsNoRuleLooksAtPassWherever) {
+  std::string cells;
+  for (int c = 0x20; c <= 0x5F; ++c) cells.push_back(static_cast<char>(c));
+  for (char c : cells) {
+    if (check::RuleLooksAt(c)) continue;
+    for (char before : cells) {
+      for (char after : cells + '\0') {
+        // Text follows the cell: itself, or the line's last word.
+        if (c == ' ' && after == '\0') continue;
+        std::string line = std::string("A") + before + c;
+        if (after != '\0') line += std::string(1, after) + " B";
+        for (int level = 0; level <= 2; ++level) {
+          ASSERT_TRUE(check::CellPasses(line, 2, level)) << line << " level " << level;
+        }
+        ASSERT_TRUE(check::WrapPasses(line, 2, "KLMNO", 16)) << line;
+      }
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "rovo/core/document/vka_format.h"
 #include "rovo/core/export/brf.h"
 #include "rovo/core/export/vka_book.h"
 
@@ -127,6 +128,60 @@ TEST(VkaBook, RawLinesKeepWhatIsStored) {
   EXPECT_EQ(RawVkaLines(""), Lines{});
   VkaBook book;
   EXPECT_FALSE(ParseVkaBook(std::string(513, ' '), book));
+}
+
+// Written in pieces, nothing reaches the sink before every byte is known to
+// be a cell, and a refused piece stops the writing with no fault named.
+TEST(Brf, PiecesGoOutOnlyForWholeCellText) {
+  Lines lines(5000, "ABCDEFGHIJ  #A");
+  BrfFault fault;
+  std::string joined;
+  int pieces = 0;
+  ASSERT_TRUE(WriteBrf(
+      LinesOf(lines), 25,
+      [&](std::string_view piece) {
+        joined += piece;
+        ++pieces;
+        return true;
+      },
+      fault));
+  std::string whole;
+  ASSERT_TRUE(WriteBrf(lines, 25, whole, fault));
+  EXPECT_EQ(joined, whole);
+  EXPECT_GT(pieces, 1);
+
+  lines.back() += "\x7F";
+  bool reached = false;
+  EXPECT_FALSE(WriteBrf(
+      LinesOf(lines), 25, [&](std::string_view) { return reached = true; }, fault));
+  EXPECT_FALSE(reached);
+  EXPECT_EQ(fault.page, 200u);
+
+  lines.back().pop_back();
+  EXPECT_FALSE(WriteBrf(
+      LinesOf(lines), 25, [](std::string_view) { return false; }, fault));
+  EXPECT_TRUE(fault.reason.empty());
+}
+
+// The lines as views are the lines as strings: CR and NUL dropped, empty
+// lines made two blanks, end blanks trimmed, page lines apart.
+TEST(VkaBook, LineViewsAreTheEditorsLines) {
+  const std::string bodies[] = {"A  \r\n\r\nB\nC", std::string("X\0Y\r\n \r\nZ\rW  \r\n", 16),
+                                "P\r\nQ\r\nR\r\nS\r\nT\r\n", ""};
+  for (const std::string& body : bodies) {
+    for (bool page_lines : {false, true}) {
+      LineList lines, pages;
+      SplitVkaLines(body, 2, page_lines, lines, pages);
+      ViewLines line_views, page_views;
+      SplitVkaLineViews(body, 2, page_lines, line_views, page_views);
+      ASSERT_EQ(line_views.size(), lines.size()) << body;
+      ASSERT_EQ(page_views.size(), pages.size()) << body;
+      for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(line_views[i], lines[i]) << body;
+      for (size_t i = 0; i < pages.size(); ++i) EXPECT_EQ(page_views[i], pages[i]) << body;
+    }
+  }
+  EXPECT_EQ(RawVkaLineViews("A  \r\n\r\nB\nC"),
+            (std::vector<std::string_view>{"A  ", "", "B", "C"}));
 }
 
 }  // namespace
