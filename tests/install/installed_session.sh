@@ -1,10 +1,11 @@
 #!/bin/bash
 # The session of installed_session_test.sh, under its X server with the build
-# folder hidden, under dbus-run-session: installed_session.sh ROOT BUILD_DIR
+# folder hidden: installed_session.sh ROOT BUILD_DIR
 root=$1
 build=$2
 here=$(dirname "$0")
-source "$here/../whole_program/session_lib.sh"
+# Runs the script again under a session bus of its own, then gives it the
+# private home and the accessibility bus.
 source "$here/../whole_program/atspi_lib.sh"
 trap 'kill $editor $companions $bus 2>/dev/null; wait 2>/dev/null; rm -rf "$home"' EXIT
 menu_item() { /usr/bin/python3 "$here/menu_item.py" "$@"; }

@@ -19,8 +19,7 @@ namespace=(unshare --mount)
 "${namespace[@]}" true 2>/dev/null || fail "no mount namespace can be made (${namespace[*]})"
 "${namespace[@]}" bash -c 'mount -t tmpfs tmpfs "$1" || exit 99; shift; exec "$@"' hide "$build" \
   env PATH=/usr/bin:/bin \
-  xvfb-run -a -s "-screen 0 1280x1024x24" \
-  dbus-run-session -- "$install_dir/installed_session.sh" "$root" "$build"
+  xvfb-run -a -s "-screen 0 1280x1024x24" "$install_dir/installed_session.sh" "$root" "$build"
 rc=$?
 [ $rc -eq 99 ] && fail "the build folder could not be hidden"
 exit $rc
