@@ -130,5 +130,7 @@ BENCHMARK(BM_DeleteAndRecall100Pages)
 
 int main(int argc, char** argv) {
   return rovo::bench::RunWithRatios(
-      argc, argv, {{"BM_WrapParagraphFar/manual_time", "BM_WrapParagraphNear/manual_time", 2.0}});
+      argc, argv,
+      {{"BM_WrapParagraphFar/manual_time", "BM_WrapParagraphNear/manual_time", 2.0},
+       rovo::bench::Under("BM_DeleteAndRecall100Pages/iterations:20/manual_time", 50, "ms")});
 }

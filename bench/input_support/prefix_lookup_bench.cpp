@@ -93,5 +93,7 @@ BENCHMARK(BM_ScanEveryPhrase)
 
 int main(int argc, char** argv) {
   return rovo::bench::RunWithRatios(
-      argc, argv, {{"BM_FilterSortedList/repeats:7", "BM_ScanEveryPhrase/repeats:7", 0.1}});
+      argc, argv,
+      {rovo::bench::Under("BM_FilterSortedList/repeats:7", 1, "ms"),
+       {"BM_FilterSortedList/repeats:7", "BM_ScanEveryPhrase/repeats:7", 0.1}});
 }

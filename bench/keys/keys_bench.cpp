@@ -149,5 +149,7 @@ int main(int argc, char** argv) {
         "BM_TypedCellAfterTen/iterations:20/repeats:15", 1.25},
        {"BM_TypedCellAfterTenThousand/iterations:20/repeats:3", "BM_PlainWidgetKey/repeats:7",
         10.0},
+       rovo::bench::Under("BM_TypedCell/repeats:7", 2, "ms"),
+       rovo::bench::Under("BM_CaretKey/repeats:7", 2, "ms"),
        {"BM_CaretKey/repeats:7", "BM_PlainWidgetKey/repeats:7", 0}});
 }

@@ -182,39 +182,10 @@ BENCHMARK(BM_PlainDrawTextRows)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  rovo::bench::CollectingReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  // Microseconds; with repetitions, the median.
-  auto time_of = [&](const std::string& name) {
-    for (const std::string& key : {name + "_median", name}) {
-      if (auto found = reporter.times.find(key); found != reporter.times.end()) {
-        return found->second;
-      }
-    }
-    return -1.0;
-  };
-  const double full = time_of("BM_FullRepaint");
-  const double typed = time_of("BM_AfterTypedCell");
-  const double braille = time_of("BM_FullRepaintBraille");
-  const double plain = time_of("BM_PlainDrawTextRows");
-  bool met = true;
-  std::printf("\nFigures (same run):\n");
-  auto goal = [&](const char* what, double us, double limit_us) {
-    const bool ok = us >= 0 && us < limit_us;
-    met = met && ok;
-    std::printf("  %-44s %9.1f us  (goal < %.0f us) %s\n", what, us, limit_us,
-                ok ? "met" : "NOT MET");
-  };
-  goal("full repaint, 40 x 32 kana with line numbers", full, 5000);
-  goal("after one typed cell (row, info band, title)", typed, 1000);
-  std::printf("  %-44s %9.1f us  (for information)\n", "full repaint, braille display", braille);
-  if (plain > 0) {
-    std::printf("  full repaint / plain drawText of the rows   = %8.3f  (for information)\n",
-                full / plain);
-    std::printf("  typed cell / full repaint                   = %8.3f  (for information)\n",
-                typed / full);
-  }
-  benchmark::Shutdown();
-  return met ? 0 : 1;
+  return rovo::bench::RunWithRatios(argc, argv,
+                                    {rovo::bench::Under("BM_FullRepaint", 5, "ms"),
+                                     rovo::bench::Under("BM_AfterTypedCell", 1, "ms"),
+                                     {"BM_FullRepaint", "BM_PlainDrawTextRows", 0},
+                                     {"BM_FullRepaintBraille", "BM_PlainDrawTextRows", 0},
+                                     {"BM_AfterTypedCell", "BM_FullRepaint", 0}});
 }

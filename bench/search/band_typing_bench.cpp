@@ -88,5 +88,7 @@ BENCHMARK(BM_DocumentTypedCell)
 
 int main(int argc, char** argv) {
   return rovo::bench::RunQtBenchmarks(
-      argc, argv, {{"BM_BandTypedCell/repeats:7", "BM_DocumentTypedCell/repeats:7", 0}});
+      argc, argv,
+      {rovo::bench::Under("BM_BandTypedCell/repeats:7", 2, "ms"),
+       {"BM_BandTypedCell/repeats:7", "BM_DocumentTypedCell/repeats:7", 0}});
 }

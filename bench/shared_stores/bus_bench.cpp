@@ -1,7 +1,9 @@
 // Window messages between two processes, against a plain pipe between the
 // same two processes as the baseline: round trip (median) and one-way rate.
 // Goals: round trip under 200 us, at least 50,000 messages a second one way.
-#include <benchmark/benchmark.h>
+// Only messages whose delivery was checked count: each answer must carry the
+// ping it answers, and the other process counts the batch's messages that
+// came in the order they were sent.
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -10,31 +12,35 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "bench/support/ratio_report.h"
 #include "platform/window_bus/window_bus.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr uint32_t kPing = 0x401, kCount = 0x402, kQuit = 0x403;
-std::map<std::string, double> figures;
+constexpr uint32_t kPing = 0x401, kCount = 0x402, kQuit = 0x403, kNumbered = 0x404;
+using rovo::bench::ReportFigure;
 
-// The other process: answers every ping with a ping, counts the others and
-// answers kCount with the number seen so far.
+// The other process: answers every ping with a ping of the same number;
+// answers kCount with the number of kNumbered messages that came in order
+// (0, 1, 2, ...) since the last kCount.
 void Echo(platform::WindowId back) {
   platform::WindowBus bus;
   auto window = bus.Register("bench-echo", "Bench");
   bus.PostMessage(back, kPing, window ? window->id() : 0);
-  uint64_t seen = 0;
+  uint64_t in_order = 0;
   while (window) {
     auto m = window->Receive(-1);
     if (!m || m->message == kQuit) break;
     if (m->message == kPing) bus.PostMessage(back, kPing, m->wparam);
-    if (m->message == kCount) bus.PostMessage(back, kCount, seen);
-    ++seen;
+    if (m->message == kNumbered && m->wparam == in_order) ++in_order;
+    if (m->message == kCount) {
+      bus.PostMessage(back, kCount, in_order);
+      in_order = 0;
+    }
   }
   _exit(0);
 }
@@ -64,14 +70,18 @@ void BM_BusRoundTrip(benchmark::State& state) {
   platform::WindowBus bus;
   auto own = bus.Register("bench-main", "Bench");
   EchoProcess echo(bus, *own);
+  if (!echo.peer) return state.SkipWithError("the other process did not register");
   std::vector<double> samples;
+  uint32_t number = 0;
   for (auto _ : state) {
     auto start = Clock::now();
-    bus.PostMessage(echo.peer, kPing, 1);
-    benchmark::DoNotOptimize(own->Receive(-1));
+    bus.PostMessage(echo.peer, kPing, ++number);
+    auto answer = own->Receive(5000);
     samples.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    if (!answer || answer->message != kPing || answer->wparam != number)
+      return state.SkipWithError("a ping was not answered with its own number");
   }
-  figures["bus round trip median us"] = state.counters["median_us"] = MedianMicros(samples);
+  ReportFigure("bus round trip median us", state.counters["median_us"] = MedianMicros(samples));
 }
 BENCHMARK(BM_BusRoundTrip)->Iterations(20000)->UseRealTime();
 
@@ -98,7 +108,9 @@ void BM_PipeRoundTrip(benchmark::State& state) {
   (void)!write(there[1], byte, sizeof byte);
   waitpid(pid, nullptr, 0);
   for (int fd : {there[0], there[1], back[0], back[1]}) close(fd);
-  figures["pipe round trip median us"] = state.counters["median_us"] = MedianMicros(samples);
+  if (static_cast<int64_t>(samples.size()) != state.iterations())
+    return state.SkipWithError("the pipe broke");
+  ReportFigure("pipe round trip median us", state.counters["median_us"] = MedianMicros(samples));
 }
 BENCHMARK(BM_PipeRoundTrip)->Iterations(20000)->UseRealTime();
 
@@ -106,18 +118,21 @@ void BM_BusOneWay(benchmark::State& state) {
   platform::WindowBus bus;
   auto own = bus.Register("bench-main", "Bench");
   EchoProcess echo(bus, *own);
+  if (!echo.peer) return state.SkipWithError("the other process did not register");
   const int kBatch = 10000;
   double total_seconds = 0, total_messages = 0;
   for (auto _ : state) {
     auto start = Clock::now();
-    for (int i = 0; i < kBatch; ++i) bus.PostMessage(echo.peer, kCount + 10, i);
+    for (int i = 0; i < kBatch; ++i) bus.PostMessage(echo.peer, kNumbered, i);
     bus.PostMessage(echo.peer, kCount);
-    benchmark::DoNotOptimize(own->Receive(-1));  // all of the batch has been taken
+    auto count = own->Receive(5000);  // the batch has been taken
     total_seconds += std::chrono::duration<double>(Clock::now() - start).count();
-    total_messages += kBatch;
+    if (!count || count->message != kCount || count->wparam != kBatch)
+      return state.SkipWithError("messages of the batch were lost or came out of order");
+    total_messages += static_cast<double>(count->wparam);
   }
   state.SetItemsProcessed(static_cast<int64_t>(total_messages));
-  figures["bus one way messages/s"] = total_messages / total_seconds;
+  ReportFigure("bus one way messages/s", total_messages / total_seconds);
 }
 BENCHMARK(BM_BusOneWay)->Iterations(20)->UseRealTime();
 
@@ -147,7 +162,7 @@ void BM_PipeOneWay(benchmark::State& state) {
   close(there[1]);
   waitpid(pid, nullptr, 0);
   state.SetItemsProcessed(static_cast<int64_t>(total_messages));
-  figures["pipe one way messages/s"] = total_messages / total_seconds;
+  ReportFigure("pipe one way messages/s", total_messages / total_seconds);
 }
 BENCHMARK(BM_PipeOneWay)->Iterations(20)->UseRealTime();
 
@@ -156,14 +171,12 @@ BENCHMARK(BM_PipeOneWay)->Iterations(20)->UseRealTime();
 int main(int argc, char** argv) {
   char folder[] = "/tmp/rovo-bench-XXXXXX";
   setenv("XDG_RUNTIME_DIR", mkdtemp(folder), 1);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  double rt = figures["bus round trip median us"], rate = figures["bus one way messages/s"];
-  std::printf("\nbus round trip median %.1f us (goal < 200), %.2f x the pipe's %.1f us\n", rt,
-              rt / figures["pipe round trip median us"], figures["pipe round trip median us"]);
-  std::printf("bus one way %.0f messages/s (goal >= 50000), %.2f of the pipe's %.0f\n", rate,
-              rate / figures["pipe one way messages/s"], figures["pipe one way messages/s"]);
+  const int status = rovo::bench::RunWithRatios(
+      argc, argv,
+      {rovo::bench::Under("bus round trip median us", 200, "us"),
+       rovo::bench::AtLeast("bus one way messages/s", 50000, "messages/s"),
+       {"bus round trip median us", "pipe round trip median us", 0},
+       {"bus one way messages/s", "pipe one way messages/s", 0}});
   std::system((std::string("rm -rf ") + folder).c_str());
-  return rt < 200 && rate >= 50000 ? 0 : 1;
+  return status;
 }

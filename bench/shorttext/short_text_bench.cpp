@@ -130,7 +130,8 @@ BENCHMARK(BM_PlainWidgetKey)
 int main(int argc, char** argv) {
   return rovo::bench::RunQtBenchmarks(
       argc, argv,
-      {{"BM_RecallByKey/repeats:7", "BM_PlainWidgetKey/repeats:7", 0},
+      {rovo::bench::Under("BM_RecallByKey/repeats:7", 2, "ms"),
+       {"BM_RecallByKey/repeats:7", "BM_PlainWidgetKey/repeats:7", 0},
        {"BM_RecallByKey/repeats:7", "BM_TypedCell/repeats:7", 0},
        {"BM_RegistrationList/repeats:7", "BM_PlainWidgetKey/repeats:7", 0}},
       [] { delete the_window; });

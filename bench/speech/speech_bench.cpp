@@ -1,10 +1,11 @@
 // Ctrl+1 to the first samples: the editor's side reads the caret cell and
 // posts it over the bus, the real rovotalker speaks it into a WAV file, and
-// the clock stops when the file holds its first samples. The baseline is
-// espeak-ng speaking the same text as a user starts it, "espeak-ng -v ja
-// --stdout", until its first samples come out. Shown for information: the
+// the clock stops when the file holds its first samples. The baseline is the
 // engine's own synthesis inside this process, call to first samples, with
-// the talker's buffer length: what no hand-over between processes can match.
+// the talker's buffer length: the same synthesis without the hand-over
+// between processes. Goal: within 20x of it. Shown for information: espeak-ng
+// started as a program ("espeak-ng -v ja --stdout") until its first samples,
+// which pays for a process start the talker does not.
 #include <espeak-ng/speak_lib.h>
 #include <spawn.h>
 #include <stdlib.h>
@@ -172,7 +173,7 @@ int main(int argc, char** argv) {
   return rovo::bench::RunWithRatios(
       argc, argv,
       {{"BM_CaretCellToTalkerFirstSamples/iterations:1/repeats:25/manual_time",
-        "BM_EspeakProgramFirstSamples/iterations:1/repeats:25/manual_time", 1.5},
+        "BM_EspeakFirstSamples/iterations:1/repeats:25/manual_time", 20},
        {"BM_CaretCellToTalkerFirstSamples/iterations:1/repeats:25/manual_time",
-        "BM_EspeakFirstSamples/iterations:1/repeats:25/manual_time", 0}});
+        "BM_EspeakProgramFirstSamples/iterations:1/repeats:25/manual_time", 0}});
 }

@@ -16,11 +16,11 @@ namespace rovo::bench {
 
 // Runs the benchmarks with a QApplication; `before_exit` lets windows made
 // on first use go while the application still exists.
-inline int RunQtBenchmarks(int argc, char** argv, const std::vector<Ratio>& ratios,
+inline int RunQtBenchmarks(int argc, char** argv, const std::vector<Goal>& goals,
                            const std::function<void()>& before_exit = {}) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  const int result = RunWithRatios(argc, argv, ratios);
+  const int result = RunWithRatios(argc, argv, goals);
   if (before_exit) before_exit();
   return result;
 }
