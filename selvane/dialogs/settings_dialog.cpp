@@ -172,9 +172,8 @@ void SettingsDialog::accept() {
   }
   // Every other setting takes effect at once; these wait for the next start.
   if (!read_at_start.empty()) {
-    QMessageBox::information(
-        this, windowTitle(),
-        QString::fromStdString(read_at_start + kReadAtStartNotice));
+    QMessageBox::information(this, windowTitle(),
+                             QString::fromStdString(read_at_start + kReadAtStartNotice));
   }
   QDialog::accept();
 }

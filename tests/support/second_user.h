@@ -47,10 +47,10 @@ bool AsUser(uid_t uid, F&& f) {
 
 }  // namespace rovo::testing
 
-#define ROVO_REQUIRE_SECOND_USER(other)                                 \
-  do {                                                                  \
-    if (!(other)) {                                                     \
+#define ROVO_REQUIRE_SECOND_USER(other)                                       \
+  do {                                                                        \
+    if (!(other)) {                                                           \
       if (std::getenv("CI")) FAIL() << "CI must run as root: no second user"; \
-      GTEST_SKIP() << "needs root to make a second user";               \
-    }                                                                   \
+      GTEST_SKIP() << "needs root to make a second user";                     \
+    }                                                                         \
   } while (false)

@@ -197,10 +197,19 @@ TEST(PageRange, DialogRules) {
     std::optional<PageRange> range;
     const char* message;
   } cases[] = {
-      {"all takes every page offered", {true, "3", "2", 7, std::nullopt, 0}, PageRange{1, 7, 0}, nullptr},
+      {"all takes every page offered",
+       {true, "3", "2", 7, std::nullopt, 0},
+       PageRange{1, 7, 0},
+       nullptr},
       {"typed range", {false, "2", "5", 7, std::nullopt, 0}, PageRange{2, 5, 0}, nullptr},
-      {"zero and text become page 1", {false, "0", "x", 7, std::nullopt, 0}, PageRange{1, 1, 0}, nullptr},
-      {"beyond the end becomes the last page", {false, "6", "99", 7, std::nullopt, 0}, PageRange{6, 7, 0}, nullptr},
+      {"zero and text become page 1",
+       {false, "0", "x", 7, std::nullopt, 0},
+       PageRange{1, 1, 0},
+       nullptr},
+      {"beyond the end becomes the last page",
+       {false, "6", "99", 7, std::nullopt, 0},
+       PageRange{6, 7, 0},
+       nullptr},
       {"to before from",
        {false, "5", "2", 7, std::nullopt, 0},
        std::nullopt,
