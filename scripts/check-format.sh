@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fails when the editor's core includes a system header (it reaches the
-# system only through platform/; its tests may), or when a C or C++ file
-# changed since the last commit is not formatted.
+# system only through platform/; its tests may), or when a C or C++ file of
+# the tree (tracked, or new and not ignored) is not formatted.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 system_headers='^[[:space:]]*#[[:space:]]*include[[:space:]]*<(sys/|arpa/|netinet/|(unistd|fcntl|dirent|pwd|grp|spawn|fnmatch|glob|poll|signal|termios|dlfcn|pthread|semaphore|sched|libgen|wordexp|syslog|utime|mqueue|netdb)\.h>)'
@@ -11,13 +11,15 @@ if found=$(grep -rnE "$system_headers" rovo/core --include='*.cpp' --include='*.
   echo "$found"
   exit 1
 fi
-command -v clang-format >/dev/null || exit 0
-git rev-parse --verify -q HEAD >/dev/null || exit 0
-mapfile -t files < <( { git diff --name-only HEAD; git ls-files --others --exclude-standard; } |
+command -v clang-format >/dev/null || { echo "the format check needs clang-format"; exit 1; }
+git rev-parse --git-dir >/dev/null 2>&1 || { echo "the format check reads the files from git"; exit 1; }
+mapfile -t files < <(git ls-files --cached --others --exclude-standard |
   grep -E '\.(c|cc|cpp|h|hpp)$' | sort -u | while read -r f; do [ -f "$f" ] && echo "$f"; done)
 [ ${#files[@]} -eq 0 ] && exit 0
-if ! clang-format --dry-run -Werror "${files[@]}" 2>/dev/null; then
+unformatted=$(printf '%s\0' "${files[@]}" | xargs -0 -P"$(nproc)" -n 1 sh -c \
+  'clang-format --dry-run -Werror "$1" >/dev/null 2>&1 || echo "$1"' sh | sort)
+if [ -n "$unformatted" ]; then
   echo "Not formatted (run clang-format -i on them):"
-  clang-format --dry-run "${files[@]}" 2>&1 | grep -o '^[^:]*' | sort -u
+  echo "$unformatted"
   exit 1
 fi
