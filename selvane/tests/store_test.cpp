@@ -1,4 +1,6 @@
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -182,14 +184,15 @@ namespace {
 
 // A folder on a disk with no room left: a small tmpfs filled up when we may
 // mount one (root, as in CI); else a file-size limit, which fails the same
-// reservation.
+// reservation. The tmpfs is mounted in a mount namespace of this process's
+// own, so it goes when the process ends, however it ends.
 class FullDisk {
  public:
   explicit FullDisk(const std::string& folder) : folder_(folder) {
     mkdir(folder.c_str(), 0700);
-    const char* argv[] = {"mount",    "-t",    "tmpfs",        "-o",
-                          "size=64k", "tmpfs", folder.c_str(), nullptr};
-    mounted_ = geteuid() == 0 && Run(argv);
+    mounted_ = geteuid() == 0 && unshare(CLONE_NEWNS) == 0 &&
+               mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+               mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k") == 0;
     if (!mounted_) return;
     std::ofstream filler(folder + "/filler", std::ios::binary);
     std::string block(4096, 'x');
@@ -197,23 +200,11 @@ class FullDisk {
     }
   }
   ~FullDisk() {
-    if (!mounted_) return;
-    const char* argv[] = {"umount", folder_.c_str(), nullptr};
-    Run(argv);
+    if (mounted_) umount(folder_.c_str());
   }
   bool mounted() const { return mounted_; }
 
  private:
-  static bool Run(const char* const* argv) {
-    pid_t pid = fork();
-    if (pid == 0) {
-      execvp(argv[0], const_cast<char* const*>(argv));
-      _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  }
   std::string folder_;
   bool mounted_ = false;
 };

@@ -19,6 +19,10 @@ if [ $wm = no ]; then
 fi
 exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   cfg=$(mktemp -d /tmp/rovo-openbox-XXXXXX)
+  wm=
+  # The window manager and its folder go on every way out, a timeout too.
+  trap '"'"'[ -n "$wm" ] && kill $wm 2>/dev/null && wait $wm 2>/dev/null; rm -rf "$cfg"'"'"' EXIT
+  trap '"'"'exit 143'"'"' TERM INT HUP
   openbox --sm-disable --config-file /dev/null >"$cfg/log" 2>&1 &
   wm=$!
   # openbox owns the screen once it has set its supporting-window property.
@@ -27,9 +31,4 @@ exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     sleep 0.1
   done
   "$@"
-  rc=$?
-  kill $wm 2>/dev/null
-  wait $wm 2>/dev/null
-  rm -rf "$cfg"
-  exit $rc
 ' run_under_wm "$@"
