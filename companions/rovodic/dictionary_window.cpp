@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 
 #include "companions/rovodic/core/editor_link.h"
 #include "companions/rovodic/search_panel.h"
@@ -237,12 +237,12 @@ void DictionaryWindow::Say(const QString& text) {
   platform::SetReadableText(status_, text, QString::fromUtf8("状態"));
 }
 
-// What the window shows, line by line, for tests that drive the real tool
-// from another process.
+// With ROVODIC_DEBUG set, what the window shows also goes to standard
+// error, a tab-separated line each (hit, division, entry): a way to follow
+// the tool from outside, as its whole-program tests do.
 void DictionaryWindow::LogShown(const std::string& line) {
-  if (const char* log = std::getenv("ROVODIC_SHOWN_LOG")) {
-    std::ofstream(log, std::ios::app) << line << '\n';
-  }
+  static const bool debug = std::getenv("ROVODIC_DEBUG") != nullptr;
+  if (debug) std::fprintf(stderr, "%s\n", line.c_str());
 }
 
 }  // namespace rovodic

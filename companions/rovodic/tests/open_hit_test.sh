@@ -17,15 +17,16 @@ printf '[外部ファイル検索]\r\nフォルダ数=1\r\nフォルダ1=%s\r\n'
 editor=$!
 window_of "NewVekaFile" >/dev/null || fail "the editor did not start"
 
-export ROVODIC_SHOWN_LOG=$home/shown.log
-"$rovodic" 1535 こーえん &
+# What the tool shows comes on its standard error with ROVODIC_DEBUG.
+shown=$home/shown.log
+ROVODIC_DEBUG=1 "$rovodic" 1535 こーえん 2>"$shown" &
 tool=$!
 win=$(window_of "RovoDic") || fail "the dictionary tool did not start"
 for _ in $(seq 300); do
-  grep -q "^hit" "$ROVODIC_SHOWN_LOG" 2>/dev/null && break
+  grep -q "^hit" "$shown" 2>/dev/null && break
   sleep 0.1
 done
-grep -q "^hit	$books/old/first.vka	1	2	" "$ROVODIC_SHOWN_LOG" || fail "no hit: $(cat "$ROVODIC_SHOWN_LOG")"
+grep -q "^hit	$books/old/first.vka	1	2	" "$shown" || fail "no hit: $(cat "$shown")"
 
 # The hit list has the focus once the search is done.
 press_return_in "$win"

@@ -1,6 +1,8 @@
 // The editor window's dictionary, help and about items: help pages open in
 // the program's help window, the about box names the program, and the real dictionary
 // tool started by the editor shows the entries of the word at the caret.
+#include <fcntl.h>
+#include <unistd.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -122,12 +124,36 @@ bool WaitFor(const std::function<bool()>& done, int seconds) {
   return done();
 }
 
+// This process's standard error into a file while it lives: a program
+// started meanwhile keeps writing its own there.
+class StandardErrorInto {
+ public:
+  explicit StandardErrorInto(const std::string& path) : saved_(dup(2)) {
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    dup2(fd, 2);
+    close(fd);
+  }
+  ~StandardErrorInto() {
+    dup2(saved_, 2);
+    close(saved_);
+  }
+  StandardErrorInto(const StandardErrorInto&) = delete;
+  StandardErrorInto& operator=(const StandardErrorInto&) = delete;
+
+ private:
+  int saved_;
+};
+
 TEST_F(CompanionMenus, RealToolStartedForTheWordAtTheCaretShowsItsEntries) {
+  // What the tool shows comes on its standard error with ROVODIC_DEBUG.
   const std::string log = sandbox_.File("shown.log");
-  setenv("ROVODIC_SHOWN_LOG", log.c_str(), 1);
+  setenv("ROVODIC_DEBUG", "1", 1);
   options().SetDictionaryFolder(std::filesystem::path(ROVODIC_PROGRAM).parent_path().string());
   ShowLines({"[3F0 [T\"U"});  // こーえん ことば
-  frame().MenuAction(screen::kMenuToolDictionaryWord)->trigger();
+  {
+    StandardErrorInto tool_output(log);
+    frame().MenuAction(screen::kMenuToolDictionaryWord)->trigger();
+  }
   // The tool reads its dictionary first; on a busy machine that takes a while.
   EXPECT_TRUE(WaitFor([&] { return ReadLog(log).find("entry\t公園\t") != std::string::npos; }, 60))
       << ReadLog(log);
@@ -144,7 +170,7 @@ TEST_F(CompanionMenus, RealToolStartedForTheWordAtTheCaretShowsItsEntries) {
   ASSERT_TRUE(tool);
   bus.PostMessage(*tool, platform::kCloseMessage);
   EXPECT_TRUE(WaitFor([&] { return !bus.IsAlive(*tool); }, 10));
-  unsetenv("ROVODIC_SHOWN_LOG");
+  unsetenv("ROVODIC_DEBUG");
 }
 #endif
 
