@@ -135,13 +135,22 @@ class Table {
                           : !judged_  ? "not judged"
                           : met       ? "met"
                                       : "NOT MET";
+    Line(figure, value, goal, verdict);
+  }
+  // A run that failed or a figure not measured: NOT MET in a short run too.
+  void Failure(const std::string& figure, const std::string& value, const std::string& goal) {
+    Line(figure, value, goal, "NOT MET");
+  }
+
+ private:
+  void Line(const std::string& figure, const std::string& value, const std::string& goal,
+            const char* verdict) {
     std::printf("  %-64s %14s  %-16s %s\n", figure.c_str(), value.c_str(), goal.c_str(), verdict);
     if (file_)
       std::fprintf(file_, "%s\t%s\t%s\t%s\t%s\n", program_, figure.c_str(), value.c_str(),
                    goal.c_str(), verdict);
   }
 
- private:
   const char* program_;
   bool judged_;
   std::FILE* file_ = nullptr;
@@ -186,7 +195,7 @@ inline int RunWithRatios(int argc, char** argv, const std::vector<Goal>& goals) 
   bool all_ran = true;  // every figure a goal needs was measured
   std::printf("\nGoals (same run%s):\n", short_run ? "; a short run, not judged" : "");
   for (const auto& [name, message] : reporter.failed) {
-    table.Row(name, "failed", message, false, false);
+    table.Failure(name, "failed", message);
     all_ran = false;
   }
   for (const Goal& g : goals) {
@@ -201,7 +210,7 @@ inline int RunWithRatios(int argc, char** argv, const std::vector<Goal>& goals) 
     double m = 0, b = 1;
     if (!detail::Figure(reporter, g.measured, m) ||
         (ratio && !detail::Figure(reporter, g.baseline, b))) {
-      table.Row(figure, "not measured", goal, false, false);
+      table.Failure(figure, "not measured", goal);
       all_ran = false;
       continue;
     }

@@ -13,7 +13,7 @@ expect() {
   local status=$1 text=$2
   shift 2
   local out got
-  out=$("$probe" "$@" 2>&1)
+  out=$("$probe" --benchmark_min_time=0.01 "$@" 2>&1)
   got=$?
   local wrong=false
   if [ "$status" = '!0' ]; then [ "$got" -ne 0 ] || wrong=true; else [ "$got" -eq "$status" ] || wrong=true; fi
@@ -38,10 +38,10 @@ expect 1 "not measured" "$only" --under=BM_Missing,1,ms
 # The library itself may end on a failed repetition before any report.
 expect '!0' "" --benchmark_filter=BM_FailsOnce
 expect 0 "not judged" --short "$only" --under=BM_Sleep,1,ms
-expect 1 "failed" --short '--benchmark_filter=BM_Fails$'
+expect 1 "NOT MET" --short '--benchmark_filter=BM_Fails$'
 
 # The table scripts/bench.sh prints: one row per goal, tab-separated.
-ROVO_BENCH_TABLE=$work/table "$probe" "$only" --under=BM_Sleep,100,ms --ratio=BM_Sleep,BM_Nothing,1 \
+ROVO_BENCH_TABLE=$work/table "$probe" --benchmark_min_time=0.01 "$only" --under=BM_Sleep,100,ms --ratio=BM_Sleep,BM_Nothing,1 \
   >/dev/null 2>&1
 rows=$(cut -f2,5 "$work/table" | sort)
 wanted=$(printf 'BM_Sleep\tmet\nBM_Sleep / BM_Nothing\tNOT MET\n' | sort)
