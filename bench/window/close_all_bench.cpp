@@ -37,20 +37,43 @@ std::vector<platform::WindowId> EditorWindows(platform::WindowBus& bus) {
   return ids;
 }
 
-// Eight untitled editors, each on the bus before the next starts; false when
-// one never came.
-bool StartEditors(platform::WindowBus& bus, size_t already, Editors& editors) {
+bool HasWindowOf(platform::WindowBus& bus, qint64 pid) {
+  for (const platform::WindowInfo& w : bus.Windows()) {
+    if (w.window_class == protocols::editor_window::kFrameClass && w.process.pid == pid)
+      return true;
+  }
+  return false;
+}
+
+// Eight untitled editors, each with its own window on the bus before the
+// next starts (a count of windows could take a window that is going for a
+// new one); false when one never came.
+bool StartEditors(platform::WindowBus& bus, Editors& editors) {
   for (int i = 0; i < kEditors; ++i) {
     auto process = std::make_unique<QProcess>();
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process->start(ROVO_PROGRAM, {});
     QElapsedTimer timer;
     timer.start();
-    while (EditorWindows(bus).size() < already + static_cast<size_t>(i) + 1) {
+    while (!HasWindowOf(bus, process->processId())) {
       if (timer.elapsed() > 20000) return false;
       QApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     editors.processes.push_back(std::move(process));
+  }
+  return true;
+}
+
+// Close-all asks the editors of the shared window list, where an editor
+// enters a little after its window is on the bus: all eight and the asking
+// one must be there.
+bool AllListed(rovo::ui::EditorFrame& frame) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!frame.window_list() ||
+         frame.window_list()->ListWindows(rovo::kWindowSlots).size() < kEditors + 1u) {
+    if (timer.elapsed() > 20000) return false;
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
   }
   return true;
 }
@@ -67,7 +90,7 @@ void BM_EightSingleCloses(benchmark::State& state) {
   platform::WindowBus bus;
   for (auto _ : state) {
     Editors editors;
-    if (!StartEditors(bus, 0, editors)) {
+    if (!StartEditors(bus, editors)) {
       state.SkipWithError("an editor did not start");
       break;
     }
@@ -99,7 +122,7 @@ void BM_CloseAllOfEight(benchmark::State& state) {
     QApplication::processEvents();
     platform::WindowBus bus;
     Editors editors;
-    if (!StartEditors(bus, 1, editors)) {
+    if (!StartEditors(bus, editors) || !AllListed(frame)) {
       state.SkipWithError("an editor did not start");
       break;
     }
