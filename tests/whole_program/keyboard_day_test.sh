@@ -197,8 +197,17 @@ xdotool type --delay 30 "$home/day.brf"
 xdotool key Return
 for _ in $(seq 50); do [ -s "$home/day.brf" ] && break; sleep 0.1; done
 [ -s "$home/day.brf" ] || fail "no BRF file was written"
-rorerev --brf "$home/expected.brf" "$book" || fail "rorerev could not make the reference BRF"
-cmp -s "$home/day.brf" "$home/expected.brf" || fail "the BRF differs from the book's: $(od -c "$home/day.brf" | head -5)"
+# The book's 27 lines as they are (a line without cells is two blanks in a
+# book), CR LF after each, a form feed before the second page's first line.
+{
+  printf '%-32s\r\n' '@*AB ;AB#A'
+  printf 'CB\\CD\r\n'
+  for _ in $(seq 23); do printf '  \r\n'; done
+  printf '\f%-8s#B%22s\r\n' EF ''
+  printf '*\r\n'
+} >"$home/expected.brf"
+cmp -s "$home/day.brf" "$home/expected.brf" ||
+  fail "the BRF differs from the book's: $(cmp "$home/day.brf" "$home/expected.brf"; od -c "$home/day.brf" | head -5)"
 focus "$printer"
 xdotool key alt+c
 
