@@ -1,8 +1,9 @@
 // Translate, BrailleFontText and CaretCellKana on any bytes. The first byte
 // chooses the form, the dakuten display setting and the carried state; the
-// rest is the line. Checks: the screen form gives one character per cell,
-// the reading form no more, and a pass with the pair tables gives exactly
-// what a pass through the rules alone gives.
+// rest is the line. Checks: the screen form gives one character per byte up
+// to the line's end (CR skipped; a byte that is no cell shows as a
+// placeholder), the reading form no more than one per cell, and a pass with
+// the pair tables gives exactly what a pass through the rules alone gives.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -26,11 +27,17 @@ World& TheWorld() {
   return *world;
 }
 
-size_t Cells(std::string_view line) {
-  size_t n = 0;
+struct Counts {
+  size_t cells = 0;  // bytes that are cells
+  size_t shown = 0;  // bytes the screen shows: cells and placeholders
+};
+
+Counts Count(std::string_view line) {
+  Counts n;
   for (unsigned char b : line) {
     if (b == 0x00 || b == 0x0A || b == 0x1A) break;
-    n += (b >= 0x20 && b <= 0x5F) || b == 0xDE || b == 0xDF;
+    n.cells += (b >= 0x20 && b <= 0x5F) || b == 0xDE || b == 0xDF;
+    n.shown += b != 0x0D;
   }
   return n;
 }
@@ -82,7 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int count = translator.Translate(
       line, text, reading ? rovo::TranslationForm::kReading : rovo::TranslationForm::kScreen);
   if (count != static_cast<int>(text.size())) std::abort();
-  if (reading ? text.size() > Cells(line) : text.size() != Cells(line)) std::abort();
+  const Counts counts = Count(line);
+  if (reading ? text.size() > counts.cells : text.size() != counts.shown) std::abort();
 
   using rovo::translation::VoicingShape;
   CheckPairTables(line,
