@@ -87,6 +87,8 @@ void TypeIntoLine(benchmark::State& state, size_t width) {
     state.ResumeTiming();
   }
   state.counters["peak_bytes"] = static_cast<double>(peak);
+  rovo::bench::ReportFigure("peak bytes typing into a " + std::to_string(width) + "-cell line",
+                            static_cast<double>(peak));
   state.counters["kept_bytes"] = static_cast<double>(kept);
 }
 
@@ -106,5 +108,6 @@ int main(int argc, char** argv) {
   return rovo::bench::RunWithRatios(
       argc, argv,
       {{"BM_PushAndPopGroupOf100000Lines/real_time", "BM_WriteAndReadLinesBuffered/real_time", 3.0},
-       {"BM_TypeInto5000CellLine/real_time", "BM_TypeInto32CellLine/real_time", 2.0}});
+       {"BM_TypeInto5000CellLine/real_time", "BM_TypeInto32CellLine/real_time", 2.0},
+       {"peak bytes typing into a 5000-cell line", "peak bytes typing into a 32-cell line", 2.0}});
 }
