@@ -19,13 +19,16 @@ void Fill(const mecab_node_t& node, Morpheme& m) {
   for (std::string* t : targets) {
     if (t) t->clear();
   }
-  std::string_view rest(node.feature ? node.feature : "");
-  for (size_t field = 0; field <= kPronunciation; ++field) {
-    size_t comma = rest.find(',');
-    std::string_view value = rest.substr(0, comma);
-    if (targets[field] && value != "*") targets[field]->assign(value);
-    if (comma == std::string_view::npos) break;
-    rest.remove_prefix(comma + 1);
+  // One pass over the short feature text: a search per field costs more.
+  const char* start = node.feature ? node.feature : "";
+  size_t field = 0;
+  for (const char* p = start; field <= kPronunciation; ++p) {
+    if (*p != ',' && *p != '\0') continue;
+    const auto length = static_cast<size_t>(p - start);
+    if (targets[field] && !(length == 1 && *start == '*')) targets[field]->assign(start, length);
+    ++field;
+    if (*p == '\0') break;
+    start = p + 1;
   }
 }
 
@@ -77,6 +80,12 @@ size_t MecabMorphemes::ParseOnly(std::string_view utf8) {
     ++count;
   }
   return count;
+}
+
+size_t MecabMorphemes::ParseToText(std::string_view utf8) {
+  if (!mecab_ || utf8.empty()) return 0;
+  const char* text = mecab_sparse_tostr2(mecab_, utf8.data(), utf8.size());
+  return text ? std::string_view(text).size() : 0;
 }
 
 }  // namespace platform

@@ -26,6 +26,9 @@ class MecabMorphemes : public MorphemeSource {
   // MeCab's own parse of the text, nothing kept: the baseline of the
   // benchmarks. Returns the number of morphemes.
   size_t ParseOnly(std::string_view utf8);
+  // MeCab's parse with its own text output, as the mecab command writes it:
+  // the bytes of that output.
+  size_t ParseToText(std::string_view utf8);
 
  private:
   mecab_t* mecab_ = nullptr;

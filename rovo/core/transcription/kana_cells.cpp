@@ -3,6 +3,7 @@
 #include <array>
 #include <unordered_map>
 
+#include "platform/codec.h"
 #include "rovo/core/translation/cell_tables.h"
 
 namespace rovo::transcription {
@@ -11,14 +12,32 @@ namespace {
 constexpr char kVoicingCell = 0x22;
 constexpr char kSemiVoicingCell = ',';
 
+// The kana block U+3000..U+30FF by its low byte: one or two cells.
+struct Sign {
+  char cells[2] = {0, 0};
+  uint8_t size = 0;
+};
+constexpr char16_t kBlock = 0x3000;
+
 struct KanaSigns {
-  // One-character signs by the character; pairs by both characters.
-  std::unordered_map<char16_t, std::string> single;
-  std::unordered_map<uint32_t, std::string> pairs;
+  std::array<Sign, 0x100> block{};
+  std::unordered_map<char16_t, std::string> other;  // ？ ！ and the like
+  std::unordered_map<uint32_t, std::string> pairs;  // きゃ, ふぁ...
 };
 
 uint32_t PairKey(char16_t a, char16_t b) {
   return (static_cast<uint32_t>(a) << 16) | b;
+}
+
+void AddSingle(KanaSigns& signs, char16_t ch, std::string cells) {
+  if (ch >= kBlock && ch < kBlock + 0x100) {
+    Sign& sign = signs.block[ch - kBlock];
+    if (sign.size) return;  // the first table that has it
+    sign.size = static_cast<uint8_t>(cells.size());
+    for (size_t i = 0; i < cells.size(); ++i) sign.cells[i] = cells[i];
+  } else {
+    signs.other.emplace(ch, std::move(cells));
+  }
 }
 
 void AddPairs(KanaSigns& signs, const std::array<cells::KanaPair, 256>& table, char prefix) {
@@ -33,11 +52,13 @@ KanaSigns BuildSigns() {
   KanaSigns signs;
   for (int b = 0x20; b <= 0x5F; ++b) {
     char16_t ch = t.single[b];
-    if (ch && (ch < 0xE000 || ch > 0xE03F)) signs.single.emplace(ch, std::string(1, char(b)));
+    if (ch && (ch < 0xE000 || ch > 0xE03F)) AddSingle(signs, ch, std::string(1, char(b)));
+  }
+  for (int b = 0x20; b <= 0x5F; ++b) {
     if (t.voicing[b].voiced)
-      signs.single.emplace(t.voicing[b].voiced, std::string{kVoicingCell, char(b)});
+      AddSingle(signs, t.voicing[b].voiced, std::string{kVoicingCell, char(b)});
     if (t.semi_voicing[b].voiced) {
-      signs.single.emplace(t.semi_voicing[b].voiced, std::string{kSemiVoicingCell, char(b)});
+      AddSingle(signs, t.semi_voicing[b].voiced, std::string{kSemiVoicingCell, char(b)});
     }
   }
   AddPairs(signs, t.contraction, '@');
@@ -52,6 +73,11 @@ KanaSigns BuildSigns() {
 const KanaSigns& Signs() {
   static const KanaSigns signs = BuildSigns();
   return signs;
+}
+
+// The second kana of every two-kana sign is a small one.
+bool IsSmallKana(char16_t ch) {
+  return std::u16string_view(u"ぁぃぅぇぉゃゅょ").find(ch) != std::u16string_view::npos;
 }
 
 // A small kana without a sign of its own is written as its full-size kana.
@@ -73,6 +99,19 @@ char16_t FullSize(char16_t ch) {
   }
 }
 
+// Appends the one sign of ch; false when it has none.
+bool AppendSingle(const KanaSigns& signs, char16_t ch, std::string& cells) {
+  if (ch >= kBlock && ch < kBlock + 0x100) {
+    const Sign& sign = signs.block[ch - kBlock];
+    cells.append(sign.cells, sign.size);
+    return sign.size > 0;
+  }
+  auto other = signs.other.find(ch);
+  if (other == signs.other.end()) return false;
+  cells += other->second;
+  return true;
+}
+
 }  // namespace
 
 char16_t ToHiragana(char16_t ch) {
@@ -89,6 +128,12 @@ std::u16string ToHiragana(std::u16string_view text) {
   return out;
 }
 
+std::u16string HiraganaOf(std::string_view utf8) {
+  std::u16string out = platform::Utf8ToUtf16(utf8);
+  for (char16_t& ch : out) ch = ToHiragana(ch);
+  return out;
+}
+
 bool IsKana(char16_t ch) {
   return (ch >= u'ぁ' && ch <= u'ゖ') || (ch >= u'ァ' && ch <= u'ヶ') || ch == u'ー';
 }
@@ -97,21 +142,23 @@ bool AppendKanaCells(std::u16string_view kana, std::string& cells, std::vector<u
   const KanaSigns& signs = Signs();
   bool all = true;
   for (size_t i = 0; i < kana.size(); ++i) {
-    char16_t ch = ToHiragana(kana[i]);
-    if (cuts) cuts->push_back(static_cast<uint32_t>(cells.size()));
+    const char16_t ch = ToHiragana(kana[i]);
+    const auto start = static_cast<uint32_t>(cells.size());
     if (i + 1 < kana.size()) {
-      auto pair = signs.pairs.find(PairKey(ch, ToHiragana(kana[i + 1])));
-      if (pair != signs.pairs.end()) {
-        cells += pair->second;
-        ++i;
-        continue;
+      const char16_t second = ToHiragana(kana[i + 1]);
+      if (IsSmallKana(second)) {
+        auto pair = signs.pairs.find(PairKey(ch, second));
+        if (pair != signs.pairs.end()) {
+          if (cuts) cuts->push_back(start);
+          cells += pair->second;
+          ++i;
+          continue;
+        }
       }
     }
-    auto one = signs.single.find(FullSize(ch));
-    if (one != signs.single.end()) {
-      cells += one->second;
+    if (AppendSingle(signs, FullSize(ch), cells)) {
+      if (cuts) cuts->push_back(start);
     } else {
-      if (cuts) cuts->pop_back();
       all = false;
     }
   }
@@ -127,8 +174,8 @@ char PunctuationCell(char16_t mark) {
     case u'？':
     case u'！':
     case u'・': {
-      auto one = Signs().single.find(mark);
-      return one == Signs().single.end() ? 0 : one->second[0];
+      std::string cells;
+      return AppendSingle(Signs(), mark, cells) ? cells[0] : 0;
     }
     default:
       return 0;

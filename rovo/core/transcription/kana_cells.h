@@ -15,6 +15,8 @@ namespace rovo::transcription {
 // characters unchanged.
 char16_t ToHiragana(char16_t ch);
 std::u16string ToHiragana(std::u16string_view text);
+// UTF-8 text as UTF-16 with katakana folded to hiragana.
+std::u16string HiraganaOf(std::string_view utf8);
 
 bool IsKana(char16_t ch);  // hiragana, katakana or ー
 

@@ -1,6 +1,5 @@
 #include "rovo/core/transcription/kana_usage.h"
 
-#include "platform/codec.h"
 #include "rovo/core/transcription/kana_cells.h"
 
 namespace rovo::transcription {
@@ -23,14 +22,18 @@ bool LengthensWithU(char16_t kana) {
 }
 
 std::u16string BrailleKana(const platform::Morpheme& m, char16_t previous) {
-  std::u16string reading = ToHiragana(platform::Utf8ToUtf16(m.reading));
+  std::u16string reading = HiraganaOf(m.reading);
   if (reading.empty() || !AllKana(reading)) {
     // An unknown word written in kana reads as it is written.
-    std::u16string surface = ToHiragana(platform::Utf8ToUtf16(m.surface));
+    std::u16string surface = HiraganaOf(m.surface);
     if (!AllKana(surface)) return {};
     reading = surface;
   }
-  const std::u16string spoken = ToHiragana(platform::Utf8ToUtf16(m.pronunciation));
+  // The pronunciation matters only where the reading has a う, は or へ.
+  const bool hinted = m.reading.find("ウ") != std::string::npos ||
+                      m.reading.find("ハ") != std::string::npos ||
+                      m.reading.find("ヘ") != std::string::npos || m.reading.empty();
+  const std::u16string spoken = hinted ? HiraganaOf(m.pronunciation) : reading;
   const bool aligned = spoken.size() == reading.size();
   const bool particle = m.part_of_speech == "助詞" || m.part_of_speech == "感動詞";
   for (size_t i = 0; i < reading.size(); ++i) {

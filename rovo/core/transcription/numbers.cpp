@@ -124,12 +124,15 @@ void AppendNumberCells(std::string_view ascii, std::string& cells) {
 }
 
 void JoinNumbers(std::vector<platform::Morpheme>& morphemes) {
-  std::vector<platform::Morpheme> joined;
-  joined.reserve(morphemes.size());
+  // In place, so that the morphemes keep their strings' buffers for the
+  // next piece.
+  size_t kept = 0;
   for (size_t i = 0; i < morphemes.size(); ++i) {
     platform::Morpheme& m = morphemes[i];
-    if (!joined.empty() && !m.blank_before) {
-      platform::Morpheme& last = joined.back();
+    // Only numerals join, and the 名詞 the analyser makes of "." and ",".
+    if (kept > 0 && !m.blank_before && IsNumeralMorpheme(morphemes[kept - 1]) &&
+        (IsNumeralMorpheme(m) || m.part_of_speech == "名詞")) {
+      platform::Morpheme& last = morphemes[kept - 1];
       const std::u16string last_text = platform::Utf8ToUtf16(last.surface);
       const std::u16string text = platform::Utf8ToUtf16(m.surface);
       const bool digits = AllDigits(text) && !last_text.empty() &&
@@ -137,20 +140,19 @@ void JoinNumbers(std::vector<platform::Morpheme>& morphemes) {
       const bool separator = text.size() == 1 && IsSeparator(text[0]) && AllDigits(last_text) &&
                              i + 1 < morphemes.size() && !morphemes[i + 1].blank_before &&
                              AllDigits(platform::Utf8ToUtf16(morphemes[i + 1].surface));
-      const bool kanji = IsNumeralMorpheme(m) && IsNumeralMorpheme(last) && IsKanjiNumeral(text) &&
-                         IsKanjiNumeral(last_text);
+      const bool kanji = IsNumeralMorpheme(m) && IsKanjiNumeral(text) && IsKanjiNumeral(last_text);
       if (digits || separator || kanji) {
         last.surface += m.surface;
         last.reading += m.reading;
         last.pronunciation += m.pronunciation;
-        last.part_of_speech = "名詞";
         last.sub_class = "数";
         continue;
       }
     }
-    joined.push_back(std::move(m));
+    if (kept != i) std::swap(morphemes[kept], m);
+    ++kept;
   }
-  morphemes = std::move(joined);
+  morphemes.resize(kept);
 }
 
 }  // namespace rovo::transcription

@@ -54,15 +54,16 @@ const char* DoubtKindText(Doubt::Kind kind) {
 
 void ParagraphTranscriber::Transcribe(std::string_view utf8, size_t text_line,
                                       std::vector<BrailleUnit>& units, std::vector<Doubt>& doubts) {
-  units.clear();
   units_ = &units;
+  used_ = 0;
   doubts_ = &doubts;
   text_line_ = text_line;
   open_ = join_next_ = false;
   tail_ = Tail::kNone;
   last_kana_ = 0;
   part_morae_ = 0;
-  previous_ = {};
+  carried_ = {};
+  previous_ = &carried_;
   ForEachSentencePiece(utf8, [&](std::string_view piece) {
     source_.Analyse(piece, morphemes_);
     JoinNumbers(morphemes_);
@@ -73,7 +74,14 @@ void ParagraphTranscriber::Transcribe(std::string_view utf8, size_t text_line,
       }
       Morpheme(morphemes_[i], i + 1 < morphemes_.size() ? &morphemes_[i + 1] : nullptr);
     }
+    // The next piece's morphemes take the place of these.
+    if (previous_ != &carried_) {
+      carried_ = *previous_;
+      previous_ = &carried_;
+    }
   });
+  // The words past the paragraph's go; those kept reuse their buffers.
+  units.resize(used_);
   if (!units.empty()) units.back().blanks_after = 0;
 }
 
@@ -89,11 +97,19 @@ void ParagraphTranscriber::Morpheme(const platform::Morpheme& m, const platform:
     Symbols(m, text);
     return;
   }
-  Word(m, next);
+  Word(m, next, text);
 }
 
 void ParagraphTranscriber::StartWord() {
-  units_->emplace_back();
+  if (used_ < units_->size()) {
+    BrailleUnit& unit = (*units_)[used_];
+    unit.cells.clear();
+    unit.cuts.clear();
+    unit.blanks_after = 1;
+  } else {
+    units_->emplace_back();
+  }
+  ++used_;
   open_ = true;
   join_next_ = false;
   tail_ = Tail::kNone;
@@ -102,7 +118,7 @@ void ParagraphTranscriber::StartWord() {
 }
 
 void ParagraphTranscriber::AttachOrStart(bool attach) {
-  if (attach && open_ && !units_->empty()) {
+  if (attach && open_ && used_ > 0) {
     Current().blanks_after = 1;  // what follows a closing bracket takes back its blanks
     join_next_ = false;
     return;
@@ -147,7 +163,7 @@ void ParagraphTranscriber::Mark(char cell) {
 }
 
 void ParagraphTranscriber::Note(Doubt::Kind kind, const std::string& word) {
-  doubts_->push_back({kind, word, text_line_, units_->empty() ? 0 : units_->size() - 1, 0});
+  doubts_->push_back({kind, word, text_line_, used_ == 0 ? 0 : used_ - 1, 0});
 }
 
 bool ParagraphTranscriber::LettersAndDigits(const platform::Morpheme& m, std::u16string_view text) {
@@ -162,7 +178,8 @@ bool ParagraphTranscriber::LettersAndDigits(const platform::Morpheme& m, std::u1
   // A number after 第 or an opening bracket goes on that word; a letter run
   // the analyser cut in two goes on as one.
   const bool continues_letters = open_ && tail_ == Tail::kLetters && !m.blank_before;
-  AttachOrStart(join_next_ || continues_letters || (open_ && previous_.part_of_speech == "接頭詞"));
+  AttachOrStart(join_next_ || continues_letters ||
+                (open_ && previous_->part_of_speech == "接頭詞"));
   for (size_t i = 0; i < text.size();) {
     size_t end = i;
     if (AsciiLetter(text[i])) {
@@ -180,14 +197,14 @@ bool ParagraphTranscriber::LettersAndDigits(const platform::Morpheme& m, std::u1
     i = end;
   }
   last_kana_ = 0;
-  previous_ = m;
+  previous_ = &m;
   return true;
 }
 
 void ParagraphTranscriber::Symbols(const platform::Morpheme& m, std::u16string_view text) {
   for (char16_t ch : text) {
     if (char cell = PunctuationCell(ch)) {
-      if (!open_ || units_->empty()) StartWord();
+      if (!open_ || used_ == 0) StartWord();
       Mark(cell);
       // ・ is dot 5, which before a kana of its own would voice it: a blank
       // follows it.
@@ -211,7 +228,7 @@ void ParagraphTranscriber::Symbols(const platform::Morpheme& m, std::u16string_v
       case u'』':
       case u'）':
       case u')':
-        if (units_->empty()) StartWord();
+        if (used_ == 0) StartWord();
         Mark(ch == u'）' || ch == u')' ? '7' : '-');
         if (ch == u'』') Current().cells += '2';
         open_ = true;
@@ -219,12 +236,12 @@ void ParagraphTranscriber::Symbols(const platform::Morpheme& m, std::u16string_v
         break;
       case u'ー':
       case u'－':
-        if (!open_ || units_->empty()) StartWord();
+        if (!open_ || used_ == 0) StartWord();
         Mark('3');
         break;
       case u'…':
       case u'‥':
-        if (!open_ || units_->empty()) StartWord();
+        if (!open_ || used_ == 0) StartWord();
         Mark('1');
         Current().cells += '1';
         break;
@@ -233,21 +250,21 @@ void ParagraphTranscriber::Symbols(const platform::Morpheme& m, std::u16string_v
         break;
     }
   }
-  previous_ = m;
+  previous_ = &m;
 }
 
 bool ParagraphTranscriber::Numeral(const platform::Morpheme& m, const platform::Morpheme* next) {
   const bool counts = (next && next->sub_class == "接尾" && next->sub_class2 == "助数詞") ||
-                      (previous_.part_of_speech == "接頭詞" && previous_.sub_class == "数接続");
+                      (previous_->part_of_speech == "接頭詞" && previous_->sub_class == "数接続");
   std::optional<std::vector<NumeralGroup>> groups;
   if (counts) groups = KanjiNumeralGroups(platform::Utf8ToUtf16(m.surface));
   if (!groups) return false;
-  AttachOrStart(open_ && previous_.part_of_speech == "接頭詞");
+  AttachOrStart(open_ && previous_->part_of_speech == "接頭詞");
   for (const NumeralGroup& group : *groups) {
     if (!group.digits.empty()) Number(group.digits);
     if (!group.unit.empty()) Kana(group.unit);
   }
-  previous_ = m;
+  previous_ = &m;
   return true;
 }
 
@@ -265,22 +282,21 @@ std::u16string ParagraphTranscriber::Guess(std::u16string_view surface, bool& wh
   return kana;
 }
 
-void ParagraphTranscriber::Word(const platform::Morpheme& m, const platform::Morpheme* next) {
-  const bool numeral = m.part_of_speech == "名詞" && m.sub_class == "数" &&
-                       IsKanjiNumeral(platform::Utf8ToUtf16(m.surface));
+void ParagraphTranscriber::Word(const platform::Morpheme& m, const platform::Morpheme* next,
+                                std::u16string_view text) {
+  const bool numeral = m.part_of_speech == "名詞" && m.sub_class == "数" && IsKanjiNumeral(text);
   if (numeral && NativeCount(m, next)) {
-    AttachOrStart(open_ && previous_.part_of_speech == "接頭詞");
+    AttachOrStart(open_ && previous_->part_of_speech == "接頭詞");
     Kana(NativeCount(m, next));
     skip_next_ = true;
-    previous_ = *next;
+    previous_ = next;
     return;
   }
   if (numeral && Numeral(m, next)) return;
   Joining joining = Joining::kNewWord;
-  if (open_ && !units_->empty())
-    joining = join_next_ ? Joining::kAttached : JoiningOf(m, previous_);
+  if (open_ && used_ > 0) joining = join_next_ ? Joining::kAttached : JoiningOf(m, *previous_);
   std::u16string kana = BrailleKana(m, joining == Joining::kNewWord ? 0 : last_kana_);
-  const int morae = MoraCount(kana, platform::Utf8ToUtf16(m.surface));
+  const int morae = MoraCount(kana, text);
   if (joining == Joining::kCompound) {
     joining = part_morae_ >= kUnitOfMeaning && morae >= kUnitOfMeaning ? Joining::kNewWord
                                                                        : Joining::kAttached;
@@ -288,7 +304,7 @@ void ParagraphTranscriber::Word(const platform::Morpheme& m, const platform::Mor
   AttachOrStart(joining == Joining::kAttached);
   if (kana.empty()) {
     bool whole = false;
-    kana = Guess(platform::Utf8ToUtf16(m.surface), whole);
+    kana = Guess(text, whole);
     Note(whole ? Doubt::Kind::kGuessedReading : Doubt::Kind::kUnknownWord, m.surface);
   } else if (!m.known) {
     Note(Doubt::Kind::kUnknownWord, m.surface);
@@ -297,7 +313,7 @@ void ParagraphTranscriber::Word(const platform::Morpheme& m, const platform::Mor
   }
   if (!kana.empty()) Kana(kana);
   part_morae_ = IsCompoundPart(m) && joining == Joining::kAttached ? part_morae_ + morae : morae;
-  previous_ = m;
+  previous_ = &m;
 }
 
 }  // namespace rovo::transcription

@@ -27,7 +27,7 @@ class ParagraphTranscriber {
   void Morpheme(const platform::Morpheme& m, const platform::Morpheme* next);
   void Symbols(const platform::Morpheme& m, std::u16string_view text);
   bool LettersAndDigits(const platform::Morpheme& m, std::u16string_view text);
-  void Word(const platform::Morpheme& m, const platform::Morpheme* next);
+  void Word(const platform::Morpheme& m, const platform::Morpheme* next, std::u16string_view text);
   std::u16string Guess(std::u16string_view surface, bool& whole);
   bool Numeral(const platform::Morpheme& m, const platform::Morpheme* next);
 
@@ -37,7 +37,7 @@ class ParagraphTranscriber {
   void Number(std::string_view ascii);
   void Mark(char cell);
   void Note(Doubt::Kind kind, const std::string& word);
-  BrailleUnit& Current() { return (*units_)[units_->size() - 1]; }
+  BrailleUnit& Current() { return (*units_)[used_ - 1]; }
 
   platform::MorphemeSource& source_;
   std::vector<platform::Morpheme> morphemes_;
@@ -46,13 +46,17 @@ class ParagraphTranscriber {
   std::vector<BrailleUnit>* units_ = nullptr;
   std::vector<Doubt>* doubts_ = nullptr;
   size_t text_line_ = 0;
+  size_t used_ = 0;          // the paragraph's words among *units_
   bool open_ = false;        // the last word takes what attaches
   bool join_next_ = false;   // after an opening bracket or ・
   Tail tail_ = Tail::kNone;  // what the last word ends with
   char16_t last_kana_ = 0;
   int part_morae_ = 0;      // of the last part of a compound noun
   bool skip_next_ = false;  // the morpheme was written with the one before
-  platform::Morpheme previous_;
+  // The morpheme before, among the piece's or the copy carried from the
+  // piece before.
+  const platform::Morpheme* previous_ = &carried_;
+  platform::Morpheme carried_;
   std::string scratch_;
   std::vector<uint32_t> scratch_cuts_;
 };

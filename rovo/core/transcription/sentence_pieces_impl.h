@@ -15,6 +15,10 @@ namespace pieces {
 inline bool Is(std::string_view text, size_t at, std::string_view mark) {
   return text.compare(at, mark.size(), mark) == 0;
 }
+// Only these bytes start a mark the walk looks for.
+inline bool MayBeMark(unsigned char b) {
+  return b == 0xE3 || b == 0xEF || b == '!' || b == '?' || b == ')';
+}
 inline bool EndsSentence(std::string_view t, size_t at) {
   return Is(t, at, "。") || Is(t, at, "！") || Is(t, at, "？") || t[at] == '!' || t[at] == '?';
 }
@@ -33,7 +37,8 @@ void ForEachSentencePiece(std::string_view utf8, Fn&& fn) {
   while (at < utf8.size()) {
     size_t length = Utf8Length(static_cast<unsigned char>(utf8[at]));
     if (at + length > utf8.size()) length = utf8.size() - at;
-    if (ended && !pieces::Closes(utf8, at) && !pieces::EndsSentence(utf8, at)) {
+    const bool mark = pieces::MayBeMark(static_cast<unsigned char>(utf8[at]));
+    if (ended && !(mark && (pieces::Closes(utf8, at) || pieces::EndsSentence(utf8, at)))) {
       fn(utf8.substr(start, at - start));
       start = at;
       comma = 0;
@@ -45,8 +50,8 @@ void ForEachSentencePiece(std::string_view utf8, Fn&& fn) {
       start = cut;
       comma = 0;
     }
-    if (pieces::EndsSentence(utf8, at)) ended = true;
-    if (pieces::Is(utf8, at, "、")) comma = at + length;
+    if (mark && pieces::EndsSentence(utf8, at)) ended = true;
+    if (mark && pieces::Is(utf8, at, "、")) comma = at + length;
     at += length;
   }
   if (start < utf8.size()) fn(utf8.substr(start));
