@@ -50,6 +50,10 @@ void FrameTranscription::ReportDoubts(const std::vector<transcription::Doubt>& d
   if (doubts.size() > shown.size()) text += "…\n";
   messages_->Show(
       {text, transcription::kTranscriptionCaption, MessageIcon::kInformation, MessageButtons::kOk});
+  // The correction starts at the first of them.
+  const transcription::BookPlace first = transcription::PlaceOfBodyLine(
+      doubts.front().braille_line, layout.lines_per_page, layout.page_line_processing);
+  frame_.screen().CentreOnLine(static_cast<int>(first.page), static_cast<int>(first.line));
 }
 
 void FrameTranscription::TranscribeFile(const std::string& path) {

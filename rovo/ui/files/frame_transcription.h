@@ -1,7 +1,8 @@
 // Print to braille in the editor window: a text file transcribed into the
 // window's new book (with progress and a cancel button), and the
-// clipboard's text pasted as braille at the caret (edit menu). MeCab is
-// opened at the first use.
+// clipboard's text pasted as braille at the caret (edit menu). What the
+// transcriber should look at again is listed after a file, and the caret
+// goes to the first of it. MeCab is opened at the first use.
 #pragma once
 
 #include <QObject>

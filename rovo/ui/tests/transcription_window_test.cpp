@@ -4,6 +4,7 @@
 // off the cell table (ねこです。 P[0x22Q?4, いぬが はしる。 BM0x22* U\D4).
 #include <QApplication>
 #include <QClipboard>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -36,31 +37,62 @@ std::vector<std::string> Body(EditorFrame& frame) {
   return lines;
 }
 
+// A new book's window of the given layout, page lines kept.
+struct BookWindow {
+  BookWindow(int cells, int lines_per_page) {
+    frame.options().SetPageLineProcessing(1);
+    frame.options().SetCellsPerLine(cells);
+    frame.options().SetLinesPerPage(lines_per_page);
+    editor = std::make_unique<EditorAssembly>(frame, EditorAssembly::Options{});
+    frame.document().InitEmpty();
+  }
+  rovo::testing::Sandbox sandbox;
+  EditorFrame frame{EditorFrame::Setup{false}};
+  std::unique_ptr<EditorAssembly> editor;
+};
+
 TEST(TranscriptionWindow, ATextFileBecomesTheWindowsBook) {
   App();
-  rovo::testing::Sandbox sandbox;
-  EditorFrame frame(EditorFrame::Setup{false});
-  frame.options().SetPageLineProcessing(1);
-  frame.options().SetCellsPerLine(32);
-  frame.options().SetLinesPerPage(25);
-  EditorAssembly editor(frame, {});
-  frame.document().InitEmpty();
+  BookWindow window(32, 25);
+  auto& [sandbox, frame, editor] = window;
   const std::string text = sandbox.File("text.txt");
   rovo::testing::WriteFile(text, "猫です。\n\n犬が走る。\n");
-  editor.files->window().TranscribeText(text);
+  editor->files->window().TranscribeText(text);
   EXPECT_EQ(Body(frame), (std::vector<std::string>{"▫▫P[\"Q?4", "▫▫BM\"*▫U\\D4"}));
   EXPECT_EQ(frame.document().page_lines().size(), 1u);
   EXPECT_TRUE(frame.document().marks().modified);
 }
 
+TEST(TranscriptionWindow, TheCaretGoesToTheFirstWordToLookAtAgain) {
+  App();
+  BookWindow window(32, 5);
+  auto& [sandbox, frame, editor] = window;
+  std::string text;
+  for (int i = 0; i < 6; ++i) text += "猫です。\n";
+  text += "これはヨコハマロボピョンです。\n";  // the seventh body line: page 2, line 4
+  const std::string path = sandbox.File("text.txt");
+  rovo::testing::WriteFile(path, text);
+  // The list of them is a message box; OK closes it.
+  bool listed = false;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (QWidget* box = QApplication::activeModalWidget()) {
+      listed = box->windowTitle() == QString::fromUtf8("テキストの点訳取り込み");
+      box->close();
+    }
+  });
+  closer.start(50);
+  editor->files->window().TranscribeText(path);
+  closer.stop();
+  EXPECT_TRUE(listed);
+  // Line 4 of page 2 is document line 5 + 4 - 1 = 8, counted from 0.
+  EXPECT_EQ(frame.document().CaretLine(), 8u);
+}
+
 TEST(TranscriptionWindow, TheClipboardIsPastedAsBrailleAtTheCaret) {
   App();
-  rovo::testing::Sandbox sandbox;
-  EditorFrame frame(EditorFrame::Setup{false});
-  frame.options().SetPageLineProcessing(1);
-  frame.options().SetCellsPerLine(12);
-  EditorAssembly editor(frame, {});
-  frame.document().InitEmpty();
+  BookWindow window(12, 25);
+  EditorFrame& frame = window.frame;
   frame.document().body().Set(0, "AB");
   frame.document().SetCaret(1, 1);  // between あ and い of the first body line
 
