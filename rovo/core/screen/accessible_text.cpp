@@ -42,10 +42,37 @@ std::u16string BraillePatterns(std::string_view cells) {
   return out;
 }
 
+namespace {
+
+bool IsKana(char16_t ch) {
+  return (ch >= u'ぁ' && ch <= u'ゖ') || (ch >= u'ァ' && ch <= u'ヺ');
+}
+
+// The voicing cells before a voiced kana (dot 5, or dots 4 5 before a
+// contracted sound) read as "゛", the semi-voicing cells (dot 6, dots 4 6)
+// as "゜": a reader would otherwise speak a braille pattern inside kana.
+char16_t VoicingMark(char16_t pattern) {
+  switch (pattern) {
+    case u'⠐':
+    case u'⠘':
+      return u'゛';
+    case u'⠠':
+    case u'⠨':
+      return u'゜';
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
 std::u16string ReadableScreenText(std::u16string_view screen_text) {
   std::u16string out(screen_text);
-  for (char16_t& ch : out) {
-    if (IsCellGlyph(ch)) ch = BraillePattern(CellOfGlyph(ch));
+  for (size_t i = 0; i < out.size(); ++i) {
+    if (!IsCellGlyph(out[i])) continue;
+    const char16_t pattern = BraillePattern(CellOfGlyph(out[i]));
+    const char16_t mark = i + 1 < out.size() && IsKana(out[i + 1]) ? VoicingMark(pattern) : 0;
+    out[i] = mark ? mark : pattern;
   }
   return out;
 }

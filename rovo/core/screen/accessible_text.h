@@ -29,7 +29,8 @@ std::u16string BraillePatterns(std::string_view cells);
 
 // Screen-form text with each cell glyph (an indicator has no print form)
 // turned into the braille pattern of its cell, so that a reader never meets
-// private-use characters and each cell stays one character.
+// private-use characters and each cell stays one character; a voicing cell
+// before its kana becomes "゛" or "゜".
 std::u16string ReadableScreenText(std::u16string_view screen_text);
 
 // "3ページ 5行 12マス ローマ字 R1 挿入": page, line and column counted

@@ -81,6 +81,24 @@ TEST_F(AccessibleScreen, CaretLineInBothDisplayFormsWithTheCaretOffset) {
   EXPECT_EQ(Utf8(screen.Accessible().description), "1ページ 1行 1マス ローマ字 R0 挿入");
 }
 
+// The voicing cell of ど reads as a mark a reader speaks, still one
+// character per cell.
+TEST_F(AccessibleScreen, VoicingCellsReadAsVoicingMarksNotPatterns) {
+  options.SetDisplayFormat(1);
+  struct Case {
+    const char* cells;
+    const char* read;
+  } cases[] = {
+      {"\"T", "゛ど"},     // ⠐ ⠞
+      {"A\"T", "あ゛ど"},  // after another kana
+  };
+  for (const Case& c : cases) {
+    Set({8, 25, false}, {c.cells});
+    document.SetCaret(0, 0);
+    EXPECT_EQ(Utf8(screen.Accessible().line), c.read) << c.cells;
+  }
+}
+
 TEST_F(AccessibleScreen, NameFollowsTheInfoBandsEntryAndMessages) {
   options.SetDisplayFormat(1);
   Set({8, 25, false}, {"AB"});
