@@ -7,6 +7,8 @@
                                       exit 1 when one has neither name nor label
   atspi_probe.py reads APP TITLE      every name and description in that window, one a line
   atspi_probe.py role APP TITLE       the role of the window whose name holds TITLE
+  atspi_probe.py rows APP TITLE       the items of the list in that window, one a line,
+                                      the selected one marked with "*"
   atspi_probe.py text APP NAME        the text of the shown text field named NAME
   atspi_probe.py table APP NAME       the table whose name starts with NAME: its name, then
                                       each row as its first cell reads
@@ -135,6 +137,25 @@ def main(argv):
             print(f"no window titled {argv[3]}")
             return 2
         print(window.getRoleName())
+        return 0
+    if command == "rows":
+        def the_list():
+            window = window_titled(app, argv[3])
+            if window is None:
+                return None
+            for node in descendants(window):
+                if node.getRole() == pyatspi.ROLE_LIST and node.childCount > 0:
+                    return node
+            return None
+        found = wait_for(the_list)
+        if found is None:
+            print(f"no list with items in {argv[3]}")
+            return 2
+        for item in found:
+            if item is None:
+                continue
+            mark = "*" if item.getState().contains(pyatspi.STATE_SELECTED) else " "
+            print(f"{mark}{item.getRoleName()}\t{item.name}")
         return 0
     if command == "text":
         def field():

@@ -123,8 +123,8 @@ screen::DisplayList ShortTextView::Draw(int width, int height) {
   return list;
 }
 
-std::u16string ShortTextView::SpokenSelection() {
-  std::optional<ShortTextEntry> entry = store_.EntryAt(SelectedEntry());
+std::u16string ShortTextView::SpokenEntry(size_t index) {
+  std::optional<ShortTextEntry> entry = store_.EntryAt(index);
   if (!entry) return {};
   translator_.ResetState();
   return platform::KeyBytesToUtf16(entry->key) + u"：" + translator_.ReadingText(entry->value);

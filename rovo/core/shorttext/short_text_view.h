@@ -72,8 +72,9 @@ class ShortTextView {
   void Scroll(ShortTextScroll action, int position = 0);
 
   screen::DisplayList Draw(int width, int height);
-  // The selected entry for a screen reader: its key, "：" and its kana.
-  std::u16string SpokenSelection();
+  // An entry for a screen reader: its key, "：" and its kana.
+  std::u16string SpokenEntry(size_t entry);
+  std::u16string SpokenSelection() { return SpokenEntry(SelectedEntry()); }
   std::optional<screen::PixelRect> CaretBox();
 
   unsigned entry_column() const { return column_; }

@@ -9,6 +9,7 @@
 
 #include "rovo/core/keys/virtual_keys.h"
 #include "rovo/core/screen/menu_ids.h"
+#include "rovo/ui/shorttext/short_text_list_accessible.h"
 
 namespace rovo::ui {
 
@@ -20,6 +21,7 @@ class ShortTextWindow::Client : public QWidget {
     setAttribute(Qt::WA_OpaquePaintEvent);
   }
   std::optional<screen::PixelRect> caret;
+  ShortTextView& view() { return *window_.view_; }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -161,7 +163,7 @@ void ShortTextWindow::InstallListAccessibility() {
   static const bool installed = [] {
     QAccessible::installFactory([](const QString&, QObject* object) -> QAccessibleInterface* {
       auto* client = dynamic_cast<Client*>(object);
-      return client ? new QAccessibleWidget(client, QAccessible::List) : nullptr;
+      return client ? new ShortTextListAccessible(client, client->view()) : nullptr;
     });
     return true;
   }();
@@ -170,6 +172,7 @@ void ShortTextWindow::InstallListAccessibility() {
 
 void ShortTextWindow::Repaint() {
   client_->setAccessibleDescription(QString::fromStdU16String(view_->SpokenSelection()));
+  ShortTextListAccessible::Announce(client_, *view_);
   client_->update();
 }
 
