@@ -6,6 +6,7 @@
 #include "companions/rovodic/core/command_line.h"
 #include "companions/rovodic/dictionary_window.h"
 #include "platform/process_paths.h"
+#include "platform/qt/program_icon.h"
 #include "platform/qt/qt_translations.h"
 #include "platform/standard_descriptors.h"
 #include "rovo/core/settings/option_store.h"
@@ -20,6 +21,7 @@ int main(int argc, char* argv[]) {
   int qt_argc = 1;
   QApplication app(qt_argc, argv);
   platform::LoadQtJapanese(app);
+  platform::SetProgramIcon(app);
   rovo::OptionStore options;
   options.Initialise(platform::ProgramPath());
 

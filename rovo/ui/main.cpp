@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/process_paths.h"
+#include "platform/qt/program_icon.h"
 #include "platform/qt/qt_translations.h"
 #include "platform/standard_descriptors.h"
 #include "rovo/core/files/command_line.h"
@@ -38,6 +39,7 @@ int main(int argc, char* argv[]) {
   rovo::ui::GuardedApplication app(argc, argv);
   rovo::InitProgramPaths(platform::ProgramPath());
   platform::LoadQtJapanese(app);
+  platform::SetProgramIcon(app);
   std::unique_ptr<rovo::ui::EditorFrame> frame;
   try {
     frame = std::make_unique<rovo::ui::EditorFrame>();

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/codec.h"
+#include "platform/qt/program_icon.h"
 #include "platform/qt/qt_translations.h"
 #include "platform/standard_descriptors.h"
 #include "platform/window_bus/qt/qt_bus_receiver.h"
@@ -22,6 +23,7 @@ int main(int argc, char* argv[]) {
   }
   QApplication app(argc, argv);
   platform::LoadQtJapanese(app);
+  platform::SetProgramIcon(app);
   platform::WindowBus bus;
   rvkigou::BusEditorLink editor(bus);
   rvkigou::TForm1 form(editor, std::make_unique<rvkigou::TRovoKigouIni>());

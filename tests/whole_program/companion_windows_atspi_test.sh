@@ -12,7 +12,8 @@ trap 'kill $tool $panel $bus 2>/dev/null; wait 2>/dev/null; rm -rf "$home"' EXIT
 # A word no dictionary holds, looked up (request 0x5F8 = 1528).
 "$rovodic" 1528 "ぬぬぬぬぬ" &
 tool=$!
-window_of "RovoDic" >/dev/null || fail "rovodic did not show its window"
+dic=$(visible_window_of "RovoDic") || fail "rovodic did not show its window"
+has_icon "$dic" || fail "rovodic's window has no icon"
 role=$(probe role rovodic "RovoDic") || fail "rovodic is not on the bus: $role"
 [ "$role" != filler ] && [ -n "$role" ] || fail "rovodic's window has the role $role"
 status=
@@ -26,7 +27,8 @@ grep -qF "「ぬぬぬぬぬ」は辞書にありません。" <<<"$status" ||
 
 "$rvkigou" &
 panel=$!
-window_of "記号一覧" >/dev/null || fail "rvkigou did not show its window"
+kigou=$(visible_window_of "記号一覧") || fail "rvkigou did not show its window"
+has_icon "$kigou" || fail "rvkigou's window has no icon"
 role=$(probe role rvkigou "記号一覧") || fail "rvkigou is not on the bus: $role"
 [ "$role" != filler ] && [ -n "$role" ] || fail "rvkigou's window has the role $role"
 echo PASS

@@ -12,6 +12,7 @@ write_book "$book" "AB" "C"
 "$1" "$book" &
 printer=$!
 win=$(window_of "print.vka") || win=$(window_of "点字") || fail "rorerev did not show the book"
+has_icon "$win" || fail "rorerev's window has no icon"
 focus "$win"
 # BRF ファイルに保存 (Alt+S), its page range asked first.
 xdotool key alt+s

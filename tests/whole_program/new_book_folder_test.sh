@@ -13,6 +13,7 @@ win=$(window_of "NewVekaFile1.vka") || fail "the new book did not show"
 title=$(xdotool getwindowname "$win")
 grep -qF "$home/VkaData/NewVekaFile1.vka" <<<"$title" || fail "the title names $title"
 [ -d "$home/VkaData" ] || fail "the folder in the title is not there"
+has_icon "$win" || fail "the editor's window has no icon"
 # F1 on the new book: the dialog starts in that folder, so a typed name
 # lands there.
 focus "$win"

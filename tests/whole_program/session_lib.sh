@@ -81,6 +81,9 @@ answer_until_saved() {
   return 1
 }
 
+# The window carries an icon for the desktop's task bar and window list.
+has_icon() { xprop -id "$1" _NET_WM_ICON 2>/dev/null | grep -q "Icon (" ; }
+
 running() { ps -o stat= -p "$1" 2>/dev/null | grep -qv Z; }
 
 wait_gone() { # waits up to 8 s for the process to end

@@ -22,6 +22,7 @@
 #include "companions/rorerev/ui/print_window.h"
 #include "platform/held_file.h"
 #include "platform/output_file.h"
+#include "platform/qt/program_icon.h"
 #include "platform/qt/qt_translations.h"
 #include "platform/standard_descriptors.h"
 #include "protocols/print_handover.h"
@@ -129,6 +130,7 @@ int main(int argc, char* argv[]) {
   } else {
     QApplication app(argc, argv);
     platform::LoadQtJapanese(app);
+    platform::SetProgramIcon(app);
     if (!book) {
       QMessageBox::warning(nullptr, QString::fromUtf8("点字印刷"), QString::fromStdString(reason));
       status = 1;

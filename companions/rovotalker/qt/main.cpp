@@ -11,6 +11,7 @@
 #include "companions/rovotalker/qt/talker_window.h"
 #include "companions/rovotalker/voice/espeak_voice.h"
 #include "companions/rovotalker/voice/speechd_voice.h"
+#include "platform/qt/program_icon.h"
 #include "platform/qt/qt_translations.h"
 #include "platform/standard_descriptors.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char* argv[]) {
   int qt_argc = 1;
   QApplication app(qt_argc, argv);
   platform::LoadQtJapanese(app);
+  platform::SetProgramIcon(app);
 
   talker::TalkerWindow window;
   if (!window.on_bus()) {
