@@ -11,6 +11,7 @@
 #include "rovo/core/common/markup_text.h"
 #include "rovo/core/settings/option_store.h"
 #include "rovo/core/translation/kana_translator.h"
+#include "rvkigou/core/symbol_table.h"
 
 namespace {
 
@@ -58,6 +59,33 @@ std::string ReadingOf(rovo::KanaTranslator& translator, const std::string& cells
   return platform::Utf16ToUtf8(reading);
 }
 
+// The keys a panel button types, as the romaji table's sequences are keyed;
+// "" for a button that sends key strokes rather than characters.
+std::string PostedKeys(const std::string& posted) {
+  std::string keys;
+  size_t start = 0;
+  while (start <= posted.size()) {
+    size_t end = posted.find(' ', start);
+    if (end == std::string::npos) end = posted.size();
+    const std::string token = posted.substr(start, end - start);
+    if (token.starts_with("↓")) return "";
+    keys += token == "″" ? "\"" : token;
+    start = end + 1;
+  }
+  return keys;
+}
+
+// The names the symbol panel gives the symbol a sequence types.
+std::string NamesOf(const std::string& key) {
+  std::string names;
+  for (const rvkigou::Symbol& symbol : rvkigou::Symbols()) {
+    if (PostedKeys(symbol.posted) != key) continue;
+    if (!names.empty()) names += "、";
+    names += symbol.caption;
+  }
+  return names;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -72,10 +100,11 @@ int main(int argc, char* argv[]) {
   for (const rovo::RomajiRow& row : rovo::help::SymbolSequences()) {
     std::string reading = ReadingOf(translator, row.cells);
     std::string key = platform::Utf16ToUtf8(platform::KeyBytesToUtf16(row.key));
-    rows += "<tr><td class=\"key\"><kbd>" + rovo::MarkupText(key) +
-            "</kbd></td><td class=\"cells\">" + Braille(row.cells) + "</td><td>" + Dots(row.cells) +
-            "</td><td>" + (reading.empty() ? "（読みなし）" : rovo::MarkupText(reading)) +
-            "</td></tr>\n";
+    const std::string names = NamesOf(key);
+    rows += "<tr><td class=\"key\"><kbd>" + rovo::MarkupText(key) + "</kbd></td><td>" +
+            (names.empty() ? "" : rovo::MarkupText(names)) + "</td><td class=\"cells\">" +
+            Braille(row.cells) + "</td><td>" + Dots(row.cells) + "</td><td>" +
+            (reading.empty() ? "（読みなし）" : rovo::MarkupText(reading)) + "</td></tr>\n";
     ++count;
   }
   std::ofstream out(argv[1], std::ios::binary);
@@ -98,7 +127,7 @@ int main(int argc, char* argv[]) {
 表はエディタの変換表から作られているため、実際に入力される点字と常に一致します。</p>
 <table>
 <caption>キーの並びと入力される点字</caption>
-<thead><tr><th scope="col">キー</th><th scope="col">点字</th><th scope="col">点の位置</th><th scope="col">読み</th></tr></thead>
+<thead><tr><th scope="col">キー</th><th scope="col">記号の名前</th><th scope="col">点字</th><th scope="col">点の位置</th><th scope="col">読み</th></tr></thead>
 <tbody>
 )" << rows
       << R"(</tbody>

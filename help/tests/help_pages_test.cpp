@@ -116,8 +116,14 @@ TEST_F(HelpPages, SymbolListHasEverySequenceOfTheRomajiTable) {
     EXPECT_NE(html.find("<kbd>" + escaped + "</kbd>"), std::string::npos) << key;
   }
   // @1 types the cell of dot 1 alone: ⠁.
-  EXPECT_NE(html.find("<kbd>@1</kbd></td><td class=\"cells\">\u2801</td><td>1の点</td>"),
+  EXPECT_NE(html.find("<kbd>@1</kbd></td><td></td><td class=\"cells\">\u2801</td><td>1の点</td>"),
             std::string::npos);
+  // Each row names the symbol it types, as the symbol panel names it.
+  for (const char* named :
+       {"<kbd>\\(</kbd></td><td>２重カッコ開き</td>", "<kbd>\\-</kbd></td><td>－</td>",
+        "<kbd>@A</kbd></td><td>外字符</td>"}) {
+    EXPECT_NE(html.find(named), std::string::npos) << named;
+  }
 }
 
 }  // namespace
