@@ -146,7 +146,9 @@ int CauseOfOsCode(int os_code) {
   return kCauseOfOsCode[os_code];
 }
 
-std::string FileErrorText(const FileError& error) {
+namespace {
+
+std::string ReasonText(const FileError& error) {
   int mapped = CauseOfOsCode(error.os_code);
   if (mapped == kGeneric) {
     if (error.cause >= 1 && error.cause <= kEndOfFile) return kCauseTexts[error.cause];
@@ -156,6 +158,13 @@ std::string FileErrorText(const FileError& error) {
   // mapped cause) picks the text: "disk full" must never read "invalid data".
   if (error.os_code >= 1 && error.os_code < kSystemTextCount) return kSystemTexts[error.os_code];
   return "エラーが発生しました。";
+}
+
+}  // namespace
+
+std::string FileErrorText(const FileError& error) {
+  if (error.detail.empty()) return ReasonText(error);
+  return ReasonText(error) + "\n" + error.detail;
 }
 
 std::string FileErrorMessage(const std::string& path, const FileError& error) {

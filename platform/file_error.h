@@ -26,8 +26,10 @@ enum FileErrorCause {
 };
 
 struct FileError {
+  FileError(int cause_code = kGeneric, int os = 0) : cause(cause_code), os_code(os) {}
   int cause = kGeneric;  // the error's own cause
   int os_code = 0;       // system error code in the classic numbering (1..35), 0 when none
+  std::string detail;    // said after the reason: where the old content was kept, say
 };
 
 // Turns an errno value into a file error.
@@ -36,7 +38,7 @@ FileError FileErrorFromErrno(int err);
 // The cause that a system error code stands for (kGeneric when none specific).
 int CauseOfOsCode(int os_code);
 
-// The reason text for a file error.
+// The reason text for a file error, and its detail on the lines after it.
 std::string FileErrorText(const FileError& error);
 
 // "path\n\r" + reason, the text of every file-error message.

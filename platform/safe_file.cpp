@@ -16,6 +16,7 @@
 #include "platform/descriptor_writes.h"
 #include "platform/folder_files.h"
 #include "platform/process_paths.h"
+#include "platform/safety_copies.h"
 
 namespace platform {
 namespace {
@@ -32,12 +33,6 @@ std::string FolderOf(const std::string& path) {
 std::string NameOf(const std::string& path) {
   size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string SafetyCopyPath(const std::string& target) {
-  std::string folder = CacheFolder() + "saving/";
-  MakeFolders(folder, 0700);
-  return folder + NameOf(target) + ".copy" + std::to_string(getpid());
 }
 
 // The temporary files a crashed save of this book left beside it.
@@ -208,12 +203,10 @@ bool SafeFileWriter::Commit(const std::function<void()>& before_replace) {
 
 bool SafeFileWriter::CommitInPlace(const std::function<void()>& before_replace) {
   if (before_replace) before_replace();
-  // A copy of the old file stays in the user's cache until the new bytes are
-  // on disk: a crash in the middle of the rewrite leaves it to recover from.
-  const std::string copy = SafetyCopyPath(target_);
-  FileError copy_error{kNone, 0};
-  if (!CopyFileSynced(target_, copy, copy_error)) {
-    error_ = copy_error;
+  // The old content is kept (with the name of its file) until the new bytes
+  // are on disk; without that copy the file is not touched.
+  SafetyCopy kept;
+  if (!KeepSafetyCopy(target_, kept, error_)) {
     failed_ = true;
     Abandon();
     return false;
@@ -221,6 +214,7 @@ bool SafeFileWriter::CommitInPlace(const std::function<void()>& before_replace) 
   int fd = ::open(target_.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) {
     Fail(errno);
+    DropSafetyCopy(kept);  // nothing was rewritten
     Abandon();
     return false;
   }
@@ -230,10 +224,12 @@ bool SafeFileWriter::CommitInPlace(const std::function<void()>& before_replace) 
   ok = ::close(fd) == 0 && ok;
   if (!ok) {
     Fail(err);
+    // The file may be half written: the user is told where the old one is.
+    error_.detail = "元の内容は次のファイルに残してあります:\n" + kept.copy;
     Abandon();
-    return false;  // the copy is kept: the book may be half written
+    return false;
   }
-  ::unlink(copy.c_str());
+  DropSafetyCopy(kept);
   buffer_.clear();
   in_place_ = false;
   return true;

@@ -1,14 +1,17 @@
 #include "platform/safe_file.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
 #include <gtest/gtest.h>
 
+#include "platform/safety_copies.h"
 #include "platform/shared_region.h"
 #include "tests/support/second_user.h"
 
@@ -225,6 +228,76 @@ TEST_F(SafeFileTest, OnlyRegularFilesAreReadWholeAndStreamsOnlyBounded) {
                                too_large));
   EXPECT_EQ(bytes, "twelve bytes");
   close(pipe_ends[0]);
+}
+
+// A file with other names is rewritten in place. A full disk (here the
+// file-size limit) in the middle leaves it half written: the error says where
+// the old content is, and once the writer is gone that copy is left for the
+// next start to offer, with the name of its file.
+TEST_F(SafeFileTest, AnInPlaceRewriteCutOffSaysWhereTheOldContentIsAndLeavesItForLater) {
+  setenv("XDG_CACHE_HOME", (dir_ + "/cache").c_str(), 1);
+  const std::string path = dir_ + "/book.vka", old(100, 'o');
+  WriteFile(path, old);
+  std::filesystem::create_hard_link(path, dir_ + "/same.vka");
+  const std::string said = dir_ + "/said";
+  const pid_t writer_pid = fork();
+  if (writer_pid == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limit {
+      4096, 4096
+    };
+    setrlimit(RLIMIT_FSIZE, &limit);
+    SafeFileWriter writer;
+    const bool written = writer.Open(path) && writer.in_place() &&
+                         writer.Write(std::string(100000, 'n')) && writer.Commit();
+    std::ofstream(said) << FileErrorText(writer.error());
+    _exit(written ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(writer_pid, &status, 0), writer_pid);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the write did not fail";
+  const std::vector<LeftCopy> left = LeftSafetyCopies();
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(left[0].kept.target, path);
+  EXPECT_FALSE(left[0].same_as_target) << "the book is half written";
+  EXPECT_EQ(Read(left[0].kept.copy), old);
+  EXPECT_NE(Read(said).find(left[0].kept.copy), std::string::npos) << Read(said);
+  DropSafetyCopy(left[0].kept);
+  EXPECT_TRUE(LeftSafetyCopies().empty());
+}
+
+// kill -9 in the middle of an in-place rewrite: the book is either whole and
+// new, or its old content waits in a copy for the next start.
+TEST_F(SafeFileTest, AnInPlaceRewriteKilledLeavesTheOldContentToOffer) {
+  setenv("XDG_CACHE_HOME", (dir_ + "/cache").c_str(), 1);
+  const std::string path = dir_ + "/book.vka", old(1000, 'o'), fresh(64 << 20, 'n');
+  WriteFile(path, old);
+  std::filesystem::create_hard_link(path, dir_ + "/same.vka");
+  const pid_t writer_pid = fork();
+  if (writer_pid == 0) {
+    SafeFileWriter writer;
+    _exit(writer.Open(path) && writer.Write(fresh) && writer.Commit() ? 0 : 1);
+  }
+  const std::string saving = dir_ + "/cache/rovo/saving";
+  bool copied = false;
+  for (int i = 0; i < 20000 && !copied; ++i) {
+    std::error_code none;
+    for (std::filesystem::directory_iterator it(saving, none), end; !none && it != end; ++it) {
+      copied = copied || it->path().string().ends_with(".target");
+    }
+    if (!copied) usleep(100);
+  }
+  usleep(2000);
+  kill(writer_pid, SIGKILL);
+  waitpid(writer_pid, nullptr, 0);
+  ASSERT_TRUE(copied) << "no copy was made before the rewrite";
+  const std::vector<LeftCopy> left = LeftSafetyCopies();
+  if (Read(path) != fresh) {
+    ASSERT_EQ(left.size(), 1u) << "the book is half written and its old content is gone";
+    EXPECT_EQ(Read(left[0].kept.copy), old);
+    EXPECT_EQ(left[0].kept.target, path);
+  }
+  for (const LeftCopy& copy : left) DropSafetyCopy(copy.kept);
 }
 
 TEST_F(SafeFileTest, ReadingAMissingFileReportsNotFound) {

@@ -3,6 +3,7 @@
 #include "rovo/core/document/recovery.h"
 #include "rovo/core/files/file_command_names.h"
 #include "rovo/core/files/file_commands.h"
+#include "rovo/core/files/left_safety_copies.h"
 #include "rovo/core/settings/program_paths.h"
 
 namespace rovo {
@@ -16,6 +17,7 @@ void FileCommands::NameUntitled() {
 }
 
 StartUpOutcome FileCommands::StartUp(const CommandLine& command_line) {
+  OfferLeftSafetyCopies(p_.messages);
   if (command_line.kind == CommandLine::Kind::kEmpty && options().ResumeMode() == 0) {
     const std::string last = options().LastDocumentPath();
     std::error_code ignored;

@@ -1,10 +1,13 @@
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
+#include "platform/safety_copies.h"
 #include "rovo/core/files/file_command_names.h"
+#include "rovo/core/files/left_safety_copies.h"
 #include "rovo/core/files/select_files_mode.h"
 #include "rovo/core/files/tests/file_commands_fixture.h"
 #include "rovo/core/settings/program_paths.h"
@@ -47,6 +50,42 @@ TEST(CommandLine, FormsAndQuotes) {
 }
 
 using StartUpTest = FileCommandsTest;
+
+// Copies left by rewrites in place that were cut off, by writers now gone:
+// one whose book is whole again goes unasked; one whose book differs is
+// offered with both names, kept on No and removed on Yes.
+TEST_F(StartUpTest, OldContentLeftByACutOffRewriteIsOfferedAtTheStart) {
+  const std::string whole = Book("whole.vka"), cut = Book("cut.vka");
+  const pid_t gone = fork();
+  if (gone == 0) {
+    platform::SafetyCopy kept;
+    platform::FileError error;
+    const bool ok =
+        platform::KeepSafetyCopy(whole, kept, error) && platform::KeepSafetyCopy(cut, kept, error);
+    _exit(ok ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(gone, &status, 0), gone);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  Book("cut.vka", {"half"});  // the rewrite that was cut off
+  const std::vector<platform::LeftCopy> left = platform::LeftSafetyCopies();
+  ASSERT_EQ(left.size(), 2u);
+  const platform::SafetyCopy cut_copy = (left[0].kept.target == cut ? left[0] : left[1]).kept;
+  for (MessageAnswer answer : {MessageAnswer::kNo, MessageAnswer::kYes}) {
+    messages.shown.clear();
+    messages.answers = {answer};
+    if (answer == MessageAnswer::kNo) {
+      commands.StartUp(ParseCommandLine("-N"));  // the start is where it is asked
+    } else {
+      OfferLeftSafetyCopies(messages);
+    }
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, LeftSafetyCopyQuestion(cut, cut_copy.copy));
+    EXPECT_NE(messages.shown[0].text.find(cut), std::string::npos);
+    EXPECT_EQ(messages.shown[0].buttons, MessageButtons::kYesNo);
+    EXPECT_EQ(platform::LeftSafetyCopies().size(), answer == MessageAnswer::kNo ? 1u : 0u);
+  }
+}
 
 TEST_F(StartUpTest, PathPageAndLineOpenTheFileAndCentreTheLine) {
   const std::string book = Book("book.vka", Files(80, "AB"));
