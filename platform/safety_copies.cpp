@@ -84,10 +84,16 @@ std::vector<LeftCopy> LeftSafetyCopies() {
   DIR* listing = ::opendir(folder.c_str());
   if (!listing) return left;
   while (dirent* entry = ::readdir(listing)) {
-    const std::string name = entry->d_name;
-    if (name.ends_with(kRecordSuffix)) continue;
+    std::string name = entry->d_name;
+    const bool record = name.ends_with(kRecordSuffix);
+    if (record) name.resize(name.size() - std::string_view(kRecordSuffix).size());
     auto writer = CopyWriter(name);
     if (!writer || *writer == OwnPid() || !WriterIsGone(*writer)) continue;
+    if (record) {
+      // A writer that died before its copy was whole touched nothing.
+      if (!FileExists(folder + name)) ::unlink((folder + name + kRecordSuffix).c_str());
+      continue;
+    }
     LeftCopy copy;
     copy.kept.copy = folder + name;
     FileError ignored;

@@ -279,11 +279,13 @@ TEST_F(SafeFileTest, AnInPlaceRewriteKilledLeavesTheOldContentToOffer) {
     _exit(writer.Open(path) && writer.Write(fresh) && writer.Commit() ? 0 : 1);
   }
   const std::string saving = dir_ + "/cache/rovo/saving";
-  bool copied = false;
+  bool copied = false;  // the old content is whole in its copy: the rewrite comes next
   for (int i = 0; i < 20000 && !copied; ++i) {
     std::error_code none;
     for (std::filesystem::directory_iterator it(saving, none), end; !none && it != end; ++it) {
-      copied = copied || it->path().string().ends_with(".target");
+      std::error_code unsized;
+      copied = copied || (!it->path().string().ends_with(".target") &&
+                          std::filesystem::file_size(it->path(), unsized) == old.size());
     }
     if (!copied) usleep(100);
   }
@@ -292,7 +294,8 @@ TEST_F(SafeFileTest, AnInPlaceRewriteKilledLeavesTheOldContentToOffer) {
   waitpid(writer_pid, nullptr, 0);
   ASSERT_TRUE(copied) << "no copy was made before the rewrite";
   const std::vector<LeftCopy> left = LeftSafetyCopies();
-  if (Read(path) != fresh) {
+  const std::string now = Read(path);
+  if (now != fresh && now != old) {
     ASSERT_EQ(left.size(), 1u) << "the book is half written and its old content is gone";
     EXPECT_EQ(Read(left[0].kept.copy), old);
     EXPECT_EQ(left[0].kept.target, path);

@@ -61,10 +61,19 @@ bool ExternalSearch::SearchBook(const std::string& path, std::string_view bytes,
                                 const std::u16string& text, std::vector<FileHit>& hits) {
   rovo::VkaLayout layout;
   if (!rovo::ParseVkaLayout(bytes, layout)) return false;
+  const std::string_view body = bytes.substr(rovo::kVkaHeaderSize);
+  const size_t most_lines = kMostBookPages * layout.lines_per_page;
+  size_t lines = 0;
+  bool book_like = true;
+  rovo::ForEachVkaLine(body, [&](std::string&& line) {
+    book_like = book_like && ++lines <= most_lines && line.size() <= kLongestLine;
+  });
+  if (!book_like) return false;
   translator_.ResetState();
   const std::u16string wanted = ToHiragana(text);
   size_t index = 0;
-  rovo::ForEachVkaLine(bytes.substr(rovo::kVkaHeaderSize), [&](std::string&& line) {
+  rovo::ForEachVkaLine(body, [&](std::string&& line) {
+    if (hits.size() >= kMostHits) return;
     std::u16string reading;
     translator_.Translate(line, reading, rovo::TranslationForm::kReading);
     if (ToHiragana(reading).find(wanted) != std::u16string::npos) {
@@ -96,6 +105,10 @@ SearchReport ExternalSearch::Run(const std::vector<std::string>& folders,
       report.problems.push_back(path + ": 点字データのファイルではありません。");
     } else {
       ++report.books_searched;
+    }
+    if (report.hits.size() >= kMostHits) {
+      report.problems.push_back(kTooManyHitsText);
+      break;
     }
     if (progress && !progress(i + 1, books.size())) {
       report.cancelled = true;

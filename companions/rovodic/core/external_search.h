@@ -15,6 +15,16 @@ namespace rovodic {
 
 // A book larger than this is no VKA book the editor could have written.
 inline constexpr size_t kMaxBookBytes = 64u << 20;
+// Nor is one with more lines than 9999 pages hold, or a line this long (a
+// line holds at most 99 cells): such a file is refused before it costs
+// minutes of translation.
+inline constexpr size_t kMostBookPages = 9999;
+inline constexpr size_t kLongestLine = 256;
+// The hits kept in all: a crafted book where every line matches would
+// otherwise fill the memory with hits.
+inline constexpr size_t kMostHits = 1000;
+inline constexpr const char* kTooManyHitsText =
+    "一致した行が多すぎるため、最初の 1000 行だけを示します。";
 
 struct FileHit {
   std::string path;

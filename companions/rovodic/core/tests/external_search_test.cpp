@@ -70,6 +70,33 @@ TEST(ExternalSearch, FindsPlantedLinesWithPageAndLineAndReportsWhatItCouldNotRea
   EXPECT_FALSE(report.cancelled);
 }
 
+// Crafted books: every line a hit, more lines than a book holds, a line of
+// megabytes. The hits stop at their limit and say so; the others are no
+// books and are not translated at all.
+TEST(ExternalSearch, CraftedBooksCostBoundedMemoryAndTime) {
+  rovo::testing::Sandbox sandbox;
+  rovo::OptionStore options;
+  const std::string root = sandbox.root() + "/crafted";
+  fs::create_directories(root + "/hits");
+  fs::create_directories(root + "/huge");
+  WriteBook(root + "/hits/every-line.vka", std::vector<std::string>(5000, "[3F0"), 2);
+  WriteBook(root + "/hits/more.vka", {"[3F0"}, 2);
+  WriteBook(root + "/huge/too-many-lines.vka", std::vector<std::string>(2 * 9999 + 1, "A"), 2);
+  WriteBook(root + "/huge/long-line.vka", {std::string(1 << 20, 'A') + "[3F0"}, 2);
+  ExternalSearch search(options);
+
+  SearchReport report = search.Run({root + "/hits"}, u"こーえん");
+  EXPECT_EQ(report.hits.size(), kMostHits);
+  EXPECT_EQ(report.hits.back().path, root + "/hits/every-line.vka");
+  ASSERT_EQ(report.problems.size(), 1u);
+  EXPECT_EQ(report.problems[0], kTooManyHitsText);
+
+  report = search.Run({root + "/huge"}, u"こーえん");
+  EXPECT_TRUE(report.hits.empty());
+  EXPECT_EQ(report.books_searched, 0u);
+  EXPECT_EQ(report.problems.size(), 2u);
+}
+
 TEST(ExternalSearch, KatakanaFindsHiraganaAndAnEmptyTextFindsNothing) {
   Library lib;
   ExternalSearch search(lib.options);
