@@ -16,7 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<std::string> lines;
   rovo::BrfFault fault;
   if (!rovo::ReadBrf(bytes, cells, per_page, lines, fault)) {
-    if (fault.page == 0 || fault.line == 0 || fault.reason.empty()) std::abort();
+    // Line 0: the whole page (one past the most pages a book holds).
+    if (fault.page == 0 || (fault.line == 0 && fault.page <= 9999) || fault.reason.empty()) {
+      std::abort();
+    }
     return 0;
   }
   for (const std::string& line : lines) {

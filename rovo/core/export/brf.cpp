@@ -64,7 +64,8 @@ bool ReadPage(std::string_view text, size_t page, BookPages& pages, BrfFault& fa
 
 std::string FaultPlaceText(const BrfFault& fault) {
   if (fault.page == 0) return fault.reason;
-  std::string place = std::to_string(fault.page) + "ページ " + std::to_string(fault.line) + "行目";
+  std::string place = std::to_string(fault.page) + "ページ";
+  if (fault.line > 0) place += " " + std::to_string(fault.line) + "行目";
   if (fault.column > 0) place += " " + std::to_string(fault.column) + "マス目";
   return place + ": " + fault.reason;
 }
