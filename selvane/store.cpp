@@ -83,6 +83,8 @@ int IntSlotForGet(int ordinal) {
     case 118:  // spoken position reports
     case 120:  // talker speed
     case 122:  // how the caret cell is read
+    case 124:  // undo: most steps kept
+    case 126:  // undo: most megabytes kept
       return ordinal;
     default:
       return -1;

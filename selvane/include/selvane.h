@@ -38,7 +38,8 @@ SELVANE_API int32_t SelvaneStoreIsShared(void);
 /* Integer settings and flags (4..86), colour scheme 102/101, the "all pages"
  * boxes 98..93, file dialog tree width 12/11 and view style 9/10, list
  * length 28 and entry width 27 (read only); speech: position reports
- * 118/117, talker speed 120/119, caret-cell reading 122/121. */
+ * 118/117, talker speed 120/119, caret-cell reading 122/121; the edit history's bound in steps
+ * 124/123 and in megabytes 126/125. */
 SELVANE_API int32_t SelvaneGetInt(int32_t ordinal);
 SELVANE_API int32_t SelvaneSetInt(int32_t ordinal, int32_t value);
 

@@ -228,6 +228,8 @@ constexpr CommandRow kRows[] = {
     Run(164, nullptr, Nothing),
     Run(180, nullptr, SixDotLayout<6>),
     Menu(200, nullptr, kMenuToolInputSupport),
+    Menu(201, "元に戻す　", kMenuEditUndo),
+    Menu(202, "やり直し　", kMenuEditRedo),
 };
 // clang-format on
 

@@ -98,6 +98,8 @@ constexpr KeyBinding kEnd[] = {
     {K(kVkOem2), 0, 121}, {F(1), 0, 107}, {F(3), 0, P}, {F(4), 0, 40}, {F(5), 0, 109},
     {F(6), 0, 110}, {F(7), 0, 111}, {F(8), 0, 120}, {F(9), 0, 121},
 };
+
+constexpr KeyBinding kCtrlAlt[] = {{'Z', 0, 201}, {'Y', 0, 202}};
 // clang-format on
 
 }  // namespace
@@ -122,6 +124,17 @@ std::span<const KeyBinding> BindingsOf(TableId table) {
 
 std::span<const KeyBinding> FallbackBindings() {
   return kFallback;
+}
+
+std::span<const KeyBinding> CtrlAltBindings() {
+  return kCtrlAlt;
+}
+
+uint8_t LookupCtrlAltKey(unsigned key) {
+  for (const KeyBinding& b : kCtrlAlt) {
+    if (b.key == key) return b.entry;
+  }
+  return 0;
 }
 
 }  // namespace rovo::keys

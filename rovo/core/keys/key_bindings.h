@@ -28,5 +28,9 @@ struct KeyBinding {
 std::span<const KeyBinding> BindingsOf(TableId table);
 // The plain table's second single-key map, read when a key has no entry.
 std::span<const KeyBinding> FallbackBindings();
+// Keys typed with Ctrl and Alt held together, which the Alt table leaves
+// free: undo (Z) and redo (Y).
+std::span<const KeyBinding> CtrlAltBindings();
+uint8_t LookupCtrlAltKey(unsigned key);
 
 }  // namespace rovo::keys

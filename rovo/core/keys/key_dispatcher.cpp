@@ -1,5 +1,6 @@
 #include "rovo/core/keys/key_dispatcher.h"
 
+#include "rovo/core/keys/key_bindings.h"
 #include "rovo/core/keys/virtual_keys.h"
 #include "rovo/core/screen/entry_modes.h"
 
@@ -136,7 +137,10 @@ void KeyDispatcher::EscapeCharacter() {
 
 int KeyDispatcher::SystemKeyDown(unsigned k) {
   KeyboardState held = host_.HeldKeys();
-  if (held.alt) return Run(LookupKey(kAltTable, k));
+  if (held.alt) {
+    const uint8_t entry = LookupKey(kAltTable, k);
+    return Run(entry == 0 && held.ctrl ? LookupCtrlAltKey(k) : entry);
+  }
   int s = ModifierState(kSystemKeyDown, k, held, host_.PlainContext().input_method);
   if (s != kPlainTable && k == unsigned(s)) return 0;
   return RunInTable(s, k);

@@ -53,6 +53,10 @@ constexpr MenuItem kEditMenu[] = {
     {kMenuEditCentre, "センタリング"},
     {kMenuEditRightAlign, "右寄せ"},
     {kMenuEditLeftAlign, "左寄せ"},
+    // Last, so that the items before keep their places for the keyboard.
+    {0, ""},
+    {kMenuEditUndo, "元に戻す\tCtrl+Alt+Z"},
+    {kMenuEditRedo, "やり直し\tCtrl+Alt+Y"},
 };
 
 constexpr MenuItem kSearchMenu[] = {

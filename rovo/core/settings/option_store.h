@@ -100,6 +100,12 @@ class OptionStore {
   void SetTalkerSpeed(int v) { Set(119, v); }
   int CaretReading() const { return Get(122); }
   void SetCaretReading(int v) { Set(121, v); }
+  // The edit history's bound: steps and megabytes (0, as a store made
+  // before them holds, is the default).
+  int UndoSteps() const { return Get(124) > 0 ? Get(124) : 1000; }
+  void SetUndoSteps(int v) { Set(123, v); }
+  int UndoMegabytes() const { return Get(126) > 0 ? Get(126) : 64; }
+  void SetUndoMegabytes(int v) { Set(125, v); }
   int ListLength() const { return Get(28); }
   int EntryWidth() const { return Get(27); }
 

@@ -20,6 +20,7 @@
 #include "rovo/core/window/recent_file_list.h"
 #include "rovo/ui/editor/colour_dialog.h"
 #include "rovo/ui/editor/frame_commands.h"
+#include "rovo/ui/editor/frame_history.h"
 #include "rovo/ui/editor/frame_messages.h"
 #include "rovo/ui/qt_message_host.h"
 
@@ -76,6 +77,7 @@ EditorFrame::EditorFrame(Setup setup)
   client_->on_full_paint = [this] { RefreshFunctionKeyBands(); };
   ConnectScrollBar();
   BuildMenus();
+  history_ = std::make_unique<FrameHistory>(*this);
   commands_ = std::make_unique<FrameCommands>(*this);
   typing_messages_ = std::make_unique<FrameMessages>(*this);
   client_->setFocus();
@@ -93,8 +95,10 @@ EditorFrame::EditorFrame(Setup setup)
   // The function-key bands follow the modifier keys whenever the event
   // queue runs dry.
   if (auto* dispatcher = QAbstractEventDispatcher::instance()) {
-    idle_ = connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
-                    [this] { RefreshFunctionKeyBands(); });
+    idle_ = connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+      history_->Idle();
+      RefreshFunctionKeyBands();
+    });
   }
 }
 
@@ -102,6 +106,7 @@ EditorFrame::~EditorFrame() {
   disconnect(idle_);
   typing_messages_.reset();
   commands_.reset();
+  history_.reset();
   client_->SetScreen(nullptr);
   receiver_.reset();
   bus_window_.reset();
@@ -194,8 +199,13 @@ void EditorFrame::SetUpEmptyDocument() {
   document_.ResetView();
   document_.InitEmpty();
   document_set_up_ = true;
-  screen_->DocumentSetUp();
+  DocumentSetUp();
   client_->RepaintAll();
+}
+
+void EditorFrame::DocumentSetUp() {
+  screen_->DocumentSetUp();
+  history_->DocumentReplaced();
 }
 
 bool EditorFrame::OpenFile(const std::string& path) {
@@ -206,7 +216,7 @@ bool EditorFrame::OpenFile(const std::string& path) {
   translator_.ResetState();
   document_set_up_ = true;
   SetFilePath(path);
-  screen_->DocumentSetUp();
+  DocumentSetUp();
   client_->RepaintAll();
   return true;
 }

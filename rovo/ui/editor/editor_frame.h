@@ -43,6 +43,7 @@ class RecentFileList;
 namespace rovo::ui {
 
 class FrameCommands;
+class FrameHistory;
 class FrameMessages;
 
 class EditorFrame : public QMainWindow {
@@ -67,12 +68,17 @@ class EditorFrame : public QMainWindow {
   ScreenWidget& client() { return *client_; }
   // The keyboard: key dispatch, the numbered commands and typing.
   FrameCommands& commands() { return *commands_; }
+  // Undo and redo of the book's changes.
+  FrameHistory& history() { return *history_; }
   QScrollBar& scroll_bar() { return *scroll_bar_; }
   // The typing and input-support messages of other programs.
   FrameMessages& typing_messages() { return *typing_messages_; }
 
   // The empty three-line document a window starts with.
   void SetUpEmptyDocument();
+  // After a book was loaded or made new: drawn from its start, and nothing
+  // before it can be undone.
+  void DocumentSetUp();
   // Loads the file into this window (LoadDocument, messages as message
   // boxes) and shows it; false when it was refused.
   bool OpenFile(const std::string& path);
@@ -200,6 +206,7 @@ class EditorFrame : public QMainWindow {
   // Keys that arrived behind the one that ended a run; they wait their turn.
   std::deque<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> later_keys_;
 
+  std::unique_ptr<FrameHistory> history_;
   std::unique_ptr<FrameCommands> commands_;
   std::unique_ptr<FrameMessages> typing_messages_;
 

@@ -14,6 +14,7 @@
 #include "rovo/core/window/recent_file_list.h"
 #include "rovo/ui/editor/editor_frame.h"
 #include "rovo/ui/editor/frame_commands.h"
+#include "rovo/ui/editor/frame_history.h"
 
 namespace rovo::ui {
 namespace {
@@ -54,7 +55,10 @@ void EditorFrame::BuildMenus() {
       action->setEnabled(false);
       actions_[item.id] = action;
       connect(action, &QAction::triggered, this, [this, id = item.id] {
-        if (auto h = handlers_.find(id); h != handlers_.end()) h->second();
+        if (auto h = handlers_.find(id); h != handlers_.end()) {
+          const FrameHistory::Unit unit = history_->MenuItem(id);
+          h->second();
+        }
       });
     }
     // Every menu shows the state of the moment it opens.

@@ -21,6 +21,7 @@
 #include "rovo/ui/dialogs/page_delete_dialog.h"
 #include "rovo/ui/dialogs/page_jump_dialog.h"
 #include "rovo/ui/editor/editor_frame.h"
+#include "rovo/ui/editor/frame_history.h"
 
 namespace rovo::ui {
 namespace {
@@ -104,6 +105,7 @@ keys::PlainKeyContext FrameCommands::PlainContext() const {
 }
 
 void FrameCommands::RunCommand(int number) {
+  const FrameHistory::Unit unit = frame_.history().Command(number);
   if (observer_) observer_(number);
   if (filter_ && filter_(number)) return;
   commands::RunCommand(number, context_);
@@ -127,6 +129,7 @@ void FrameCommands::ChordKeyUp(unsigned key) {
   const std::optional<char> cell = rovo::ChordKeyUp(
       ProcessChordWords(), six_keys_.Current(frame_.options()), static_cast<uint8_t>(key));
   if (!cell) return;
+  const FrameHistory::Unit unit = frame_.history().Typing(*cell == ' ');
   ErasePending(pending_);
   BrailleDocument& document = frame_.document();
   if (screen::IsStringEntry(EntryMode())) {
@@ -144,6 +147,7 @@ void FrameCommands::ChordKeyUp(unsigned key) {
 }
 
 void FrameCommands::TypeCharacter(unsigned char c) {
+  const FrameHistory::Unit unit = frame_.history().Typing(c == ' ');
   if (screen::IsStringEntry(EntryMode())) {
     TypeIntoEntry(c);
     return;

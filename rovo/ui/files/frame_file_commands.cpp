@@ -56,7 +56,7 @@ class FrameFileCommands::Window : public FileWindow {
   void ResetEditorState() override { frame_.translator().ResetState(); }
   void RedrawStatus() override { frame_.screen().UpdateTitle(); }
   void RedrawScreen() override {
-    frame_.screen().DocumentSetUp();
+    frame_.DocumentSetUp();
     frame_.screen().UpdateScrollRange();
     frame_.screen().SetThumbToTopLine();
     frame_.Repaint();

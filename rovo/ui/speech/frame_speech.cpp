@@ -16,6 +16,7 @@
 #include "rovo/core/window/shared_window_list.h"
 #include "rovo/ui/editor/editor_frame.h"
 #include "rovo/ui/editor/frame_commands.h"
+#include "rovo/ui/editor/frame_history.h"
 #include "rovo/ui/qt_message_host.h"
 
 namespace rovo::ui {
@@ -71,6 +72,9 @@ FrameSpeech::FrameSpeech(EditorFrame& frame) : frame_(frame) {
                             }
                           });
   frame.commands().SetCommandObserver([this](int number) { AfterCommand(number); });
+  frame.history().SetSpeaker([this](const std::u16string& report) {
+    if (menu_enabled_) reader_->SpeakText(report);
+  });
   frame.client().installEventFilter(this);
   frame.installEventFilter(this);
   frame.SetSettingsFollower(this, [this] { FollowSettings(); });
@@ -81,6 +85,7 @@ FrameSpeech::~FrameSpeech() {
   frame_.SetSettingsFollower(this, nullptr);
   frame_.SetMessageHandler(protocols::talker::kSpokenMessage, nullptr);
   frame_.commands().SetCommandObserver(nullptr);
+  frame_.history().SetSpeaker(nullptr);
   frame_.client().removeEventFilter(this);
   frame_.removeEventFilter(this);
   // The last editor asks the talker to close.

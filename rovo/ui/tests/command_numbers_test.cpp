@@ -243,9 +243,11 @@ Editor* CommandNumbers::editor_ = nullptr;
 // Kana display, every switch off, romaji input inserting, no follow mode.
 Switches CommandNumbers::baseline_{1, 0, 0, 0, 0, 0, 0, 2, 1, 0};
 
-// The numbers the keys can run, which the command table must give rows.
+// The numbers the keys can run, which the command table must give rows
+// (201 and 202: undo and redo, on Ctrl+Alt+Z and Ctrl+Alt+Y).
 bool IsDispatchedNumber(int n) {
-  return (n >= 1 && n <= 149) || (n >= 151 && n <= 164) || n == 180 || n == 200;
+  return (n >= 1 && n <= 149) || (n >= 151 && n <= 164) || n == 180 || n == 200 || n == 201 ||
+         n == 202;
 }
 
 TEST(CommandTable, HasARowForEachDispatchedNumberAndNoOther) {
@@ -305,6 +307,7 @@ TEST_F(CommandNumbers, MenuCommandNumbersReachTheirItem) {
     QAction* action = frame().MenuAction(c.menu_id);
     ASSERT_NE(action, nullptr);
     int triggered = 0;
+    const bool enabled = action->isEnabled();
     const QMetaObject::Connection connection =
         QObject::connect(action, &QAction::triggered, [&triggered] { ++triggered; });
     Run({c.number});
@@ -313,6 +316,10 @@ TEST_F(CommandNumbers, MenuCommandNumbersReachTheirItem) {
     if (c.menu_id == screen::kMenuFilePrint) {
       // Greyed here, where no printing program stands beside the test.
       EXPECT_FALSE(action->isEnabled());
+    } else if (c.menu_id == screen::kMenuEditUndo || c.menu_id == screen::kMenuEditRedo) {
+      // Greyed when there is nothing to undo or redo; the key then only
+      // says so.
+      EXPECT_EQ(triggered, enabled ? 1 : 0);
     } else if (kOutsideMenus.count(c.menu_id) || file_items.count(c.menu_id)) {
       EXPECT_TRUE(action->isEnabled());
     } else {

@@ -109,7 +109,7 @@ TEST(EntryKeyRows, GoToTheStringBeingTyped) {
 TEST(NotAvailable, NumbersWithoutACommandDoNothingAtAll) {
   Editor e;
   e.Set({32, 22, true, 20}, {"", "AB"}, {1, 1});
-  for (int n : {0, 150, 162, 165, 199, 201}) RunCommand(n, e.ctx);
+  for (int n : {0, 150, 162, 165, 199, 203}) RunCommand(n, e.ctx);
   EXPECT_TRUE(e.target.notices.empty());
   EXPECT_TRUE(e.target.calls.empty());
   EXPECT_TRUE(e.target.menus.empty());

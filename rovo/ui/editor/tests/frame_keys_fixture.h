@@ -16,7 +16,8 @@
 
 namespace rovo::ui::testing {
 
-// Tokens: "^K" Ctrl+key, "+K" Shift+key, "!K" Alt+key, "K" a plain key
+// Tokens: "^K" Ctrl+key, "+K" Shift+key, "!K" Alt+key (together: "^!Z"
+// is Ctrl+Alt+Z), "K" a plain key
 // (a capital letter types itself, a small one its lower case); named keys
 // below. "K↓" and "K↑" press or release only.
 struct Named {
@@ -78,8 +79,8 @@ class FrameKeys : public WindowFixture {
  private:
   void Step(std::string t) {
     Qt::KeyboardModifiers mods = Qt::NoModifier;
-    if (t.size() > 1 && (t[0] == '^' || t[0] == '+' || t[0] == '!')) {
-      mods = t[0] == '^' ? Qt::ControlModifier : t[0] == '+' ? Qt::ShiftModifier : Qt::AltModifier;
+    while (t.size() > 1 && (t[0] == '^' || t[0] == '+' || t[0] == '!')) {
+      mods |= t[0] == '^' ? Qt::ControlModifier : t[0] == '+' ? Qt::ShiftModifier : Qt::AltModifier;
       t = t.substr(1);
     }
     enum { kTap, kDown, kUp } action = kTap;
@@ -93,11 +94,12 @@ class FrameKeys : public WindowFixture {
     QWidget* w = Focus();
     // Ctrl and Shift go down before the key and up after it, as on a
     // keyboard; Alt is only a state of the key, so that no menu opens.
-    const Qt::Key modifier = mods == Qt::ControlModifier ? Qt::Key_Control
-                             : mods == Qt::ShiftModifier ? Qt::Key_Shift
-                                                         : Qt::Key_unknown;
+    const Qt::Key modifier = (mods & Qt::ControlModifier) ? Qt::Key_Control
+                             : (mods & Qt::ShiftModifier) ? Qt::Key_Shift
+                                                          : Qt::Key_unknown;
+    const Qt::KeyboardModifiers held = mods & (Qt::ControlModifier | Qt::ShiftModifier);
     if (modifier != Qt::Key_unknown && action != kUp)
-      QTest::sendKeyEvent(QTest::Press, w, modifier, QString(), mods);
+      QTest::sendKeyEvent(QTest::Press, w, modifier, QString(), held);
     Qt::Key key = Qt::Key_unknown;
     QString text;
     for (const Named& n : kNamed) {

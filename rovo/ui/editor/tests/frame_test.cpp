@@ -34,6 +34,7 @@ TEST_F(Frame, MenusInTheirPositions) {
   const QList<QAction*> window = menus[screen::kWindowMenuPosition]->menu()->actions();
   EXPECT_EQ(window.front()->text(), QStringLiteral("閉じる\tEsc+Q"));
   EXPECT_EQ(menus[1]->menu()->actions().front()->data().toInt(), screen::kMenuEditBrailleDisplay);
+  EXPECT_EQ(menus[1]->menu()->actions().back()->text(), QStringLiteral("やり直し\tCtrl+Alt+Y"));
   ASSERT_TRUE(frame().MenuAction(screen::kMenuFilePrint));
   EXPECT_EQ(frame().MenuAction(screen::kMenuFilePrint)->text(),
             QStringLiteral("点字印刷...\tCtrl+F9"));

@@ -13,6 +13,7 @@
 
 #include "rovo/core/screen/colours.h"
 #include "rovo/ui/editor/editor_frame.h"
+#include "rovo/ui/editor/frame_history.h"
 #include "tests/support/sandbox.h"
 
 namespace rovo::ui::testing {
@@ -55,6 +56,8 @@ class WindowFixture : public ::testing::Test {
     }
     d.SetTopLine(0);
     d.SetCaret(0, 0);
+    // As a load does: the lines shown are where the history starts.
+    frame_->history().DocumentReplaced();
     frame_->screen().UpdateScrollRange();
     frame_->Repaint();
   }
