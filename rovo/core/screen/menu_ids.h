@@ -56,8 +56,8 @@ inline constexpr int kMenuEditPasteTextAsBraille = 40171;
 inline constexpr int kMenuEditCentre = 40108;
 inline constexpr int kMenuEditRightAlign = 40109;
 inline constexpr int kMenuEditLeftAlign = 40110;
-inline constexpr int kMenuEditUndo = 40170;
-inline constexpr int kMenuEditRedo = 40171;
+inline constexpr int kMenuEditUndo = 40190;
+inline constexpr int kMenuEditRedo = 40191;
 
 // Search menu.
 inline constexpr int kMenuSearchEnterString = 40072;
