@@ -12,6 +12,7 @@
 #include "rovo/ui/end_signals.h"
 #include "rovo/ui/files/frame_file_commands.h"
 #include "rovo/ui/files/frame_transcription.h"
+#include "rovo/ui/files/recovery_keeper.h"
 #include "rovo/ui/settings/settings_menu.h"
 #include "rovo/ui/shorttext/short_text_windows.h"
 #include "rovo/ui/speech/frame_speech.h"
@@ -43,6 +44,8 @@ EditorAssembly::EditorAssembly(EditorFrame& frame, Options options) : frame_(fra
   }
   speech = std::make_unique<FrameSpeech>(frame);
   input_support = std::make_unique<FrameInputSupport>(frame);
+  recovery =
+      std::make_unique<RecoveryKeeper>(frame, [this] { return files->commands().OwnFile(); });
 }
 
 EditorAssembly::~EditorAssembly() {

@@ -16,6 +16,7 @@ class FrameFileCommands;
 class FrameInputSupport;
 class FrameSpeech;
 class FrameTranscription;
+class RecoveryKeeper;
 class ShortTextWindows;
 class WindowLife;
 
@@ -44,6 +45,8 @@ class EditorAssembly {
   std::unique_ptr<WindowLife> life;
   std::unique_ptr<FrameSpeech> speech;
   std::unique_ptr<FrameInputSupport> input_support;
+  // The recovery copy kept up to date while the book is modified.
+  std::unique_ptr<RecoveryKeeper> recovery;
 
  private:
   EditorFrame& frame_;

@@ -71,6 +71,7 @@ void EditHistory::Clear() {
 }
 
 void EditHistory::Replacing(const LineList& list, size_t at, size_t count, size_t new_count) {
+  ++change_count_;
   if (applying_) return;
   try {
     Record(list, at, count, new_count);

@@ -60,6 +60,10 @@ class EditHistory : private LineList::Recorder {
   std::optional<std::string> Undo();
   std::optional<std::string> Redo();
 
+  // Counts every change to the book's lines, undo and redo included: what
+  // a copy of the book compares to see whether it is behind.
+  uint64_t ChangeCount() const { return change_count_; }
+
   size_t StepCount() const { return steps_.size(); }
   size_t ByteCount() const { return bytes_; }
 
@@ -119,6 +123,7 @@ class EditHistory : private LineList::Recorder {
   bool typing_open_ = false;  // the last step may take more typing
   bool applying_ = false;
   size_t bytes_ = 0;
+  uint64_t change_count_ = 0;
 };
 
 }  // namespace rovo

@@ -51,18 +51,25 @@ std::string RecoveryPathFor(const std::string& book_path) {
   return RecoveryFolder() + hash + "-" + NameOf(resolved);
 }
 
+std::string RecoveryBytes(const BrailleDocument& document, const CatalogRecord& catalog) {
+  const DocumentLayout layout = document.Layout();
+  std::string bytes = BuildVkaHeader(PackCatalog(catalog), document.PageCount(),
+                                     {layout.cells_per_line, layout.lines_per_page});
+  ForEachSavedLine(document, [&](const std::string& line) {
+    bytes += line.empty() ? std::string_view("  ") : std::string_view(line);
+    bytes += "\r\n";
+  });
+  return bytes;
+}
+
+bool WriteRecoveryBytes(const std::string& copy_path, const std::string& bytes) {
+  platform::SafeFileWriter writer;
+  return writer.Open(copy_path) && writer.Write(bytes) && writer.Commit();
+}
+
 bool WriteRecovery(const std::string& book_path, const BrailleDocument& document,
                    const CatalogRecord& catalog) {
-  const DocumentLayout layout = document.Layout();
-  platform::SafeFileWriter writer;
-  if (!writer.Open(RecoveryPathFor(book_path))) return false;
-  writer.Write(BuildVkaHeader(PackCatalog(catalog), document.PageCount(),
-                              {layout.cells_per_line, layout.lines_per_page}));
-  ForEachSavedLine(document, [&](const std::string& line) {
-    writer.Write(line.empty() ? std::string_view("  ") : std::string_view(line));
-    writer.Write("\r\n");
-  });
-  return writer.Commit();
+  return WriteRecoveryBytes(RecoveryPathFor(book_path), RecoveryBytes(document, catalog));
 }
 
 bool KeepUnsavedWork(const std::string& book_path, const BrailleDocument& document,

@@ -27,6 +27,12 @@ std::string RecoveryFolder();
 // its own process).
 std::string RecoveryPathFor(const std::string& book_path);
 
+// The bytes of the document as its recovery copy holds them (a VKA file).
+std::string RecoveryBytes(const BrailleDocument& document, const CatalogRecord& catalog);
+// Puts the bytes in place of the copy at once or not at all; it touches no
+// document, so it may run on a thread of its own. False when it cannot.
+bool WriteRecoveryBytes(const std::string& copy_path, const std::string& bytes);
+
 // Writes the document to its recovery copy; false when it cannot.
 bool WriteRecovery(const std::string& book_path, const BrailleDocument& document,
                    const CatalogRecord& catalog);
