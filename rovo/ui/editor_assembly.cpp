@@ -44,8 +44,10 @@ EditorAssembly::EditorAssembly(EditorFrame& frame, Options options) : frame_(fra
   }
   speech = std::make_unique<FrameSpeech>(frame);
   input_support = std::make_unique<FrameInputSupport>(frame);
-  recovery =
-      std::make_unique<RecoveryKeeper>(frame, [this] { return files->commands().OwnFile(); });
+  if (options.keep_recovery) {
+    recovery =
+        std::make_unique<RecoveryKeeper>(frame, [this] { return files->commands().OwnFile(); });
+  }
 }
 
 EditorAssembly::~EditorAssembly() {

@@ -30,6 +30,9 @@ class EditorAssembly {
     // SIGTERM, SIGHUP and the session manager keep unsaved work; tests
     // leave the process's signals alone.
     bool catch_end_signals = false;
+    // The recovery copy kept up to date in the background; tests of other
+    // parts leave it out, so that no copy is written under them.
+    bool keep_recovery = false;
   };
 
   EditorAssembly(EditorFrame& frame, Options options);

@@ -27,6 +27,7 @@ int RunEditor(QApplication& app, rovo::ui::EditorFrame& frame) {
   rovo::ui::EditorAssembly::Options options;
   options.command_line = rovo::JoinArguments(args);
   options.catch_end_signals = true;
+  options.keep_recovery = true;
   rovo::ui::EditorAssembly editor(frame, std::move(options));
   frame.show();
   return app.exec();
