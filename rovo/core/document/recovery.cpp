@@ -1,5 +1,6 @@
 #include "rovo/core/document/recovery.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -55,6 +56,12 @@ std::string RecoveryBytes(const BrailleDocument& document, const CatalogRecord& 
   const DocumentLayout layout = document.Layout();
   std::string bytes = BuildVkaHeader(PackCatalog(catalog), document.PageCount(),
                                      {layout.cells_per_line, layout.lines_per_page});
+  // Sized once: a book of 4,000 pages would otherwise be copied a dozen
+  // times over as it grows.
+  size_t size = bytes.size();
+  ForEachSavedLine(document,
+                   [&](const std::string& line) { size += std::max<size_t>(line.size(), 2) + 2; });
+  bytes.reserve(size);
   ForEachSavedLine(document, [&](const std::string& line) {
     bytes += line.empty() ? std::string_view("  ") : std::string_view(line);
     bytes += "\r\n";
