@@ -59,6 +59,11 @@ EditHistory::View EditHistory::Now() const {
           layout.cells_per_line, layout.lines_per_page};
 }
 
+bool EditHistory::SameView(const View& a, const View& b) {
+  return a.column == b.column && a.row == b.row && a.top == b.top &&
+         a.cells_per_line == b.cells_per_line && a.lines_per_page == b.lines_per_page;
+}
+
 void EditHistory::Clear() {
   steps_.clear();
   open_ = Step{};
@@ -174,7 +179,7 @@ void EditHistory::Seal(const EditUnit& unit) {
     open_ = Step{};
     typing_open_ = unit.typing;
     Trim();
-  } else if (!unit.typing) {
+  } else if (!unit.typing && !(unit.idle && SameView(now, view_at_seal_))) {
     typing_open_ = false;
   } else if (unit.typed_blank && typing_open_ && position_ == steps_.size() && position_ > 0) {
     // A blank that changed no cell (one at the line end) still ends the word.

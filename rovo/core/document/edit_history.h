@@ -30,6 +30,9 @@ struct EditUnit {
   bool typing = false;
   bool typed_blank = false;  // the typed unit was a blank (a word ends)
   uint64_t time_ms = 0;      // any steady clock; typing after a pause starts a step
+  // The window went idle between units: a run of typing goes on through it
+  // unless the caret moved meanwhile (a click).
+  bool idle = false;
 };
 
 inline constexpr const char* kTypingLabel = "入力";
@@ -101,6 +104,7 @@ class EditHistory : private LineList::Recorder {
   void Trim();
   void Apply(Step& step, bool forwards);
   View Now() const;
+  static bool SameView(const View& a, const View& b);
   // The book differs from the one saved (its lines or its shape).
   bool Marked() const;
   void Show(const View& view);

@@ -71,7 +71,7 @@ FrameHistory::Unit FrameHistory::Typing(bool blank) {
 
 void FrameHistory::Idle() {
   if (depth_ > 0) return;
-  history_.Seal({kEditLabel, false, false, NowMs()});
+  history_.Seal({kEditLabel, false, false, NowMs(), true});
   ShowState();
 }
 

@@ -281,6 +281,31 @@ TEST_F(HistoryTest, TypingUndoesOneWordOrOnePauseAtATime) {
   }
 }
 
+// The window goes idle between keys, and a romaji consonant waiting for its
+// vowel is a typed key that changes no cell: neither ends the word. A caret
+// moved while idle (a click) does.
+TEST_F(HistoryTest, IdleTimeAndAWaitingKeyKeepTheWordAndAClickEndsIt) {
+  const EditUnit idle{kEditLabel, false, false, 150, true};
+  Type("X", 0);
+  history.Seal(idle);
+  history.Seal({kTypingLabel, true, false, 200});  // "h" of "ha": no cell yet
+  history.Seal(idle);
+  Type("Y", 250);
+  ASSERT_EQ(history.Undo(), std::optional<std::string>(kTypingLabel));
+  EXPECT_EQ(f.Lines()[0], "  AB");
+  EXPECT_FALSE(history.CanUndo());
+
+  SetUp();
+  Type("X", 0);
+  f.document.SetCaret(2, 0);
+  history.Seal(idle);
+  Type("Y", 200);
+  ASSERT_EQ(history.Undo(), std::optional<std::string>(kTypingLabel));
+  EXPECT_EQ(f.Lines()[0], "  ABX");
+  ASSERT_EQ(history.Undo(), std::optional<std::string>(kTypingLabel));
+  EXPECT_EQ(f.Lines()[0], "  AB");
+}
+
 TEST_F(HistoryTest, TheSavedStateIsUnmodifiedAndANewEditDropsTheRedoSteps) {
   DeleteBuffer deleted;
   DeleteLine(f.document, deleted);
